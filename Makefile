@@ -1,0 +1,39 @@
+# The project's commands; see README.md.
+.PHONY: all deps build run test test-dev test-asan bench format package clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev
+
+# Starts the program in the directory make was called from, where its
+# letters are written.
+run: build
+	"$(CURDIR)/build/dev/bin/dedar"
+
+test: deps test-dev test-asan
+
+test-dev:
+	cmake --preset dev
+	cmake --build --preset dev
+	QT_QPA_PLATFORM=offscreen ctest --preset dev
+
+test-asan:
+	cmake --preset asan
+	cmake --build --preset asan
+	QT_QPA_PLATFORM=offscreen ctest --preset asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	scripts/run-benchmarks build/release
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

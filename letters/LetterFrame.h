@@ -1,0 +1,18 @@
+#pragma once
+
+#include "LetterNames.h"
+#include "LetterWriter.h"
+
+namespace letters {
+
+// The salutation and signature around every letter body.
+enum class FrameStyle {
+    Traditional, // "  Dear " + recipient, "  爱你的，"
+    Chinese,     // "亲爱的" + recipient, "  爱你的，"
+    Invincible,  // "亲爱的" + recipient, eleven blanks + "爱你的，"
+};
+
+void writeFrameOpening(LetterSink& sink, FrameStyle style, const LetterNames& names);
+void writeFrameClosing(LetterSink& sink, FrameStyle style, const LetterNames& names);
+
+} // namespace letters

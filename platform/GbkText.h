@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+class QComboBox;
+
+// The bridge between widget text (QString) and the letter core's GBK
+// bytes. A character GBK cannot hold becomes "?".
+namespace platform {
+
+std::string toGbk(const QString& text);
+QString fromGbk(std::string_view gbk);
+
+// The text of an edit box as GBK, as a command reads it.
+std::string gbkText(const QLineEdit* edit);
+void setGbkText(QLineEdit* edit, std::string_view gbk);
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "letters/LetterFileTable.h"
+#include "letters/LetterNames.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+class TAboutBox;
+class TForm4;
+class Twizard;
+
+// The main window: the two names, one page of answers per letter type,
+// the preview box, the buttons and the menu.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The dialogs the menu opens; created after the main window.
+    void attachDialogs(TAboutBox* aboutBox, TForm4* settings, Twizard* wizard);
+
+    letters::LetterFileTable& fileTable() { return fileTable_; }
+    const letters::LetterNames& names() const { return names_; }
+
+private:
+    void FormCreate();
+    void BitBtn1Click(); // generate
+    void BitBtn2Click(); // clear current page
+    void BitBtn5Click(); // clear all pages
+    void BitBtn4Click(); // help
+    void BitBtn3Click(); // exit
+    void N4Click();      // new letter
+    void N5Click();      // exit
+    void N6Click();      // help contents
+    void N7Click();      // settings
+    void W1Click();      // wizard
+    void A1Click();      // about
+
+    std::unique_ptr<Ui::TForm1> ui;
+    letters::LetterNames names_;
+    letters::LetterFileTable fileTable_;
+    TAboutBox* aboutBox_ = nullptr;
+    TForm4* settings_ = nullptr;
+    Twizard* wizard_ = nullptr;
+};
