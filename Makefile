@@ -35,5 +35,11 @@ bench: deps
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# A Debian package of the installed program, checked by unpacking it into a
+# scratch root: build/package/dedar_<version>_<arch>.deb.
+package: deps
+	scripts/build-package
+	scripts/check-package build/package/dedar_*.deb
+
 clean:
 	rm -rf build

@@ -1,1 +1,91 @@
 #include "LetterCommand.h"
+
+#include "LetterOptions.h"
+
+#include "letters/FileNameRules.h"
+#include "letters/Gbk.h"
+#include "letters/Generation.h"
+#include "letters/InputCheckResult.h"
+#include "letters/LetterFileTable.h"
+#include "letters/LetterNames.h"
+#include "letters/LetterWriter.h"
+
+#include <array>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+// Prints GBK text in the terminal's encoding, followed by a line end.
+void say(std::ostream& stream, std::string_view gbk, const std::string& codeset)
+{
+    stream << letters::gbkToCodeset(gbk, codeset.c_str()) << '\n';
+}
+
+} // namespace
+
+std::string terminalCodeset(const char* langinfoCodeset)
+{
+    static constexpr std::array<std::string_view, 6> kPlainAscii = {
+        "", "ANSI_X3.4-1968", "C", "POSIX", "ASCII", "US-ASCII"};
+    const std::string_view named = langinfoCodeset == nullptr ? "" : langinfoCodeset;
+    for (std::string_view ascii : kPlainAscii) {
+        if (named == ascii)
+            return "UTF-8";
+    }
+    return std::string(named);
+}
+
+int runLetterCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const char* codeset)
+{
+    const std::string charset = terminalCodeset(codeset);
+    LetterRequest request;
+    try {
+        request = parseArguments(args, charset.c_str());
+    } catch (const UsageError& error) {
+        err << "dedar-letter: " << error.what() << '\n' << usageLine() << '\n';
+        return kExitBadUsage;
+    }
+    if (request.help) {
+        out << letters::gbkToCodeset(letters::toGbk(helpText()), charset.c_str());
+        return kExitWritten;
+    }
+
+    letters::LetterFileTable files;
+    if (request.typedFileName) {
+        if (!letters::isAcceptableFileName(*request.typedFileName)) {
+            say(err, letters::refusedFileNameMessage(), charset);
+            return kExitBadUsage;
+        }
+        files.set(request.type, letters::letterFileName(*request.typedFileName));
+    }
+
+    const auto namesCheck = letters::checkNames(request.sender, request.recipient);
+    if (letters::stopsGeneration(namesCheck)) {
+        say(err, letters::message(namesCheck), charset);
+        return kExitCheckFailed;
+    }
+    letters::LetterNames names;
+    names.store(request.sender, request.recipient);
+
+    letters::LetterAnswers answers = answersFor(request);
+    const letters::CheckReporter report = [&](letters::InputCheckResult result) {
+        say(err, letters::message(result), charset);
+    };
+    try {
+        const auto result = letters::generateLetter(names, answers, request.mode,
+                                                    files.fileName(request.type), report);
+        if (!result.written)
+            return kExitCheckFailed;
+        out << letters::gbkToCodeset(result.preview, charset.c_str());
+        out.flush();
+        return kExitWritten;
+    } catch (const letters::LetterFileError& error) {
+        say(err, error.what(), charset);
+        return kExitFileError;
+    }
+}
+
+} // namespace app

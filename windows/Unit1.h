@@ -1,15 +1,19 @@
 #pragma once
 
+#include "letters/Generation.h"
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 namespace Ui {
 class TForm1;
 }
+
+class QLineEdit;
 
 class TAboutBox;
 class TForm4;
@@ -30,6 +34,13 @@ public:
     letters::LetterFileTable& fileTable() { return fileTable_; }
     const letters::LetterNames& names() const { return names_; }
 
+signals:
+    // The window has closed, by the exit command or its close box.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
     void BitBtn1Click(); // generate
@@ -44,10 +55,19 @@ private:
     void W1Click();      // wizard
     void A1Click();      // about
 
+    void connectEvents();
+    void setUpLooks();
+    // Edit1 to Edit26 by their number.
+    QLineEdit* edit(int number) const { return edits_[static_cast<std::size_t>(number)]; }
+    void clearEdits(int first, int last);
+    letters::LetterAnswers answersOn(letters::LetterType type) const;
+    void showResets(const letters::LetterAnswers& answers);
+
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterNames names_;
     letters::LetterFileTable fileTable_;
     TAboutBox* aboutBox_ = nullptr;
     TForm4* settings_ = nullptr;
     Twizard* wizard_ = nullptr;
+    std::array<QLineEdit*, 27> edits_{}; // [0] unused
 };

@@ -24,8 +24,16 @@ public:
     static constexpr int kNicknameCount = 19;
     // The nicknames, UTF-8, in their fixed order.
     static const char* nickname(int index);
+    // The index drawn by a generator seeded with `millisecondsSinceMidnight`;
+    // every index is equally likely.
+    static int drawNicknameIndex(int millisecondsSinceMidnight);
     // The one drawn for this run.
     QString drawnNickname() const;
+
+    // Where the links lead.
+    static QString mailAddress();
+    static QString authorHomePage();
+    static QString communityPage();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "letters/Generation.h"
+#include "letters/InputCheckResult.h"
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
+#include "letters/LetterType.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -34,8 +38,18 @@ private:
     void Button2Click(); // next
     void Button3Click(); // cancel
 
+    // Makes the next step's tab the only one visible and selects it.
+    void advanceFrom(int step);
+    void warn(letters::InputCheckResult result);
+    void passNames();
+    void passType();
+    void writeLetter();
+    // The answers of `type` as typed into the wizard's own fields, GBK.
+    letters::LetterAnswers answers(letters::LetterType type) const;
+
     std::unique_ptr<Ui::Twizard> ui;
     letters::LetterNames names_;
     letters::LetterFileTable fileTable_;
     std::string previewFileName_;
+    std::optional<letters::LetterType> chosenType_; // set when the type step is passed
 };

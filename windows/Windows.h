@@ -15,6 +15,10 @@ struct ProgramWindows {
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+    // Shows the main window and runs the message loop until it closes; an
+    // open help window does not keep the program going.
+    int run();
+
     std::unique_ptr<TForm1> Form1;
     TAboutBox* AboutBox = nullptr; // owned by Form1
     TForm4* Form4 = nullptr;       // owned by Form1

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "letters/DigitalRevolution.h"
+#include "letters/Generation.h"
+#include "letters/LetterType.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The command line of dedar-letter: which options exist, what each one
+// asks, and how the arguments become a letter request.
+namespace app {
+
+// An answer option and its question as the main window words it (UTF-8):
+// the text before the field and, for fields inside a sentence, the text
+// after it.
+struct AnswerOption {
+    std::string_view name; // "--hair"
+    std::string_view before;
+    std::string_view after;
+};
+
+// The answer options of a letter type, in the order of its fields.
+std::vector<AnswerOption> answerOptions(letters::LetterType type);
+
+// The word that names the type on the command line ("traditional", ...).
+std::string_view typeWord(letters::LetterType type);
+
+// Arguments that do not make a command line; what() says why, in the
+// terminal's encoding.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the arguments ask for. Names, file name and answers are GBK.
+struct LetterRequest {
+    bool help = false;
+    letters::LetterType type = letters::LetterType::Traditional;
+    std::string sender;
+    std::string recipient;
+    std::optional<std::string> typedFileName; // --file, before ".txt" is added
+    letters::FigureMode mode = letters::FigureMode::MainWindow;
+    std::map<std::string, std::string, std::less<>> answers; // by option name
+};
+
+// Reads the arguments (program name excluded), given in `codeset`.
+// Raises UsageError. "--help" ends the reading at once.
+LetterRequest parseArguments(const std::vector<std::string>& args, const char* codeset);
+
+// The type's answers record; an answer not given is empty.
+letters::LetterAnswers answersFor(const LetterRequest& request);
+
+// The one-line synopsis.
+std::string_view usageLine();
+
+// Every option beside its question, UTF-8, one per line.
+std::string helpText();
+
+} // namespace app

@@ -1,0 +1,46 @@
+#include "HelpViewer.h"
+
+#include "HelpWindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QUrl>
+
+namespace platform {
+
+HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent)
+{
+    setWindowFlag(Qt::Window);
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(helpWindowTitle());
+    // Like a separate help program, it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setOpenExternalLinks(true);
+    resize(640, 520);
+    const QString icon = QStringLiteral(":/dedar.png");
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
+}
+
+void HelpViewer::showFile(const QString& path)
+{
+    const QFileInfo info(path);
+    setSearchPaths({info.absolutePath()});
+    // The help file is HTML under a .hlp name, so say what it is.
+    setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+    // A title of its own in the page must not rename the window.
+    setWindowTitle(helpWindowTitle());
+}
+
+void HelpViewer::showMissing(const QString& fileName)
+{
+    setSource(QUrl());
+    setHtml(QStringLiteral("<html><body><h2>无法打开帮助文件</h2>"
+                           "<p>找不到帮助文件“%1”。请确认它和程序放在同一个目录中。</p>"
+                           "</body></html>")
+                .arg(fileName.toHtmlEscaped()));
+    setWindowTitle(helpWindowTitle());
+}
+
+} // namespace platform

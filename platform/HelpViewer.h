@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTextBrowser>
+
+// The program's own help viewer: a top-level, non-modal window that shows
+// the HTML help file, or says that the file could not be found.
+namespace platform {
+
+class HelpViewer : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    // Shows the file at `path` (HTML, whatever its suffix).
+    void showFile(const QString& path);
+    // Says that `fileName` was looked for and not found.
+    void showMissing(const QString& fileName);
+};
+
+} // namespace platform

@@ -1,0 +1,459 @@
+// Runs the real dedar-letter program in a scratch folder and checks what
+// it prints, what it writes and how it exits.
+#include "tests/support/LetterLines.h"
+#include "tests/support/TempDir.h"
+
+#include "letters/Gbk.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using testing_support::endsWith;
+using testing_support::gbk;
+using testing_support::letterLines;
+using testing_support::listDirectory;
+using testing_support::readFileBytes;
+using testing_support::startsWith;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Starts the program with `args` under the locale `locale` and collects
+// both output streams until it ends.
+Outcome runProgram(const std::vector<std::string>& args, const std::string& locale = "C.UTF-8")
+{
+    int outPipe[2];
+    int errPipe[2];
+    EXPECT_EQ(pipe(outPipe), 0);
+    EXPECT_EQ(pipe(errPipe), 0);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
+    for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+
+    std::vector<std::string> argStrings{DEDAR_LETTER_PATH};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& arg : argStrings)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    // Only the locale, plus what a sanitizer build needs to run.
+    std::vector<std::string> envStrings{"LC_ALL=" + locale};
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name))
+            envStrings.push_back(std::string(name) + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (auto& entry : envStrings)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int spawned =
+        posix_spawn(&pid, DEDAR_LETTER_PATH, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    Outcome outcome;
+    EXPECT_EQ(spawned, 0) << "cannot start " << DEDAR_LETTER_PATH;
+
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&outcome.out, &outcome.err};
+    int open = spawned == 0 ? 2 : 0;
+    while (open > 0) {
+        if (poll(fds, 2, -1) < 0)
+            break;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            char buffer[4096];
+            const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                sinks[i]->append(buffer, static_cast<std::size_t>(got));
+            } else {
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    close(outPipe[0]);
+    close(errPipe[0]);
+    int status = 0;
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        outcome.status = WEXITSTATUS(status);
+    return outcome;
+}
+
+std::vector<std::string> traditionalArgs(const std::string& type)
+{
+    return {type,     "--from", "小明",      "--to", "小红",        "--hair", "乌黑亮丽",
+            "--eyes", "水汪汪", "--feature", "嘴唇", "--character", "温柔"};
+}
+
+struct Answer {
+    std::string option;
+    std::string value;
+};
+
+std::vector<std::string> withAnswers(std::vector<std::string> args,
+                                     const std::vector<Answer>& answers)
+{
+    for (const auto& answer : answers) {
+        args.push_back(answer.option);
+        args.push_back(answer.value);
+    }
+    return args;
+}
+
+// Consistent counts, each written one different from the others so that
+// a swapped answer shows: 100 days, 30 calls (20 by me), 4 dates (1 by
+// me), 50 visits by me and none by her.
+std::vector<Answer> digitalAnswers(const std::string& longestCall)
+{
+    return {{"--days-known", "100"}, {"--total-calls", "30"},         {"--calls-by-me", "20"},
+            {"--average-call", "5"}, {"--longest-call", longestCall}, {"--shortest-call", "2"},
+            {"--total-dates", "4"},  {"--dates-by-me", "1"},          {"--average-date", "7"},
+            {"--longest-date", "9"}, {"--shortest-date", "6"},        {"--visits-by-me", "50"},
+            {"--visits-by-her", "0"}};
+}
+
+const std::string kDigitalLine6 =
+    "二、我们约会共4次，平均每25天一次。其中我主动约你1次，占25% ；你约我3次，"
+    "占75% ；每次约会平均花7小时，最长的达9小时，最短的也有6小时...... ";
+
+const std::string kTwelveBlanks(12, ' ');
+
+struct LetterCase {
+    std::string title;
+    std::vector<std::string> args;
+    std::string fileOnDisk; // UTF-8, as the file system shows it
+    std::size_t lineCount;
+    std::vector<std::pair<std::size_t, std::string>> lines; // 1-based, UTF-8
+    std::string locale = "C.UTF-8";
+};
+
+std::vector<LetterCase> letterCases()
+{
+    const std::vector<std::pair<std::size_t, std::string>> traditionalLines = {
+        {1, "  Dear 小红"},
+        {5, "    更不用说你那对水汪汪的眼睛， "},
+        {8, "    但最令我疯狂的，还是你那嘴唇，"},
+        {12, " "},
+        {14, "    你是如此的温柔，"},
+        {20, " "},
+        {21, "  爱你的，"},
+        {22, kTwelveBlanks + "小明"}};
+    return {
+        {"TraditionalByWord", traditionalArgs("traditional"), "qtx.txt", 22, traditionalLines},
+        {"TraditionalByIndex", traditionalArgs("0"), "qtx.txt", 22, traditionalLines},
+        {"TraditionalByCaption", traditionalArgs("传统型"), "qtx.txt", 22, traditionalLines},
+        // The C locale names plain ASCII; arguments are still read as UTF-8.
+        {"TraditionalUnderCLocale", traditionalArgs("traditional"), "qtx.txt", 22, traditionalLines,
+         "C"},
+        {"TraditionalToChosenFile",
+         [] {
+             auto args = traditionalArgs("traditional");
+             args.insert(args.end(), {"--file", "情书"});
+             return args;
+         }(),
+         "情书.txt", 22, traditionalLines},
+        {"DigitalByCaption",
+         withAnswers({"数码革命型", "--from", "小明", "--to", "小红"}, digitalAnswers("10")),
+         "smx.txt",
+         16,
+         {{1, "亲爱的小红"},
+          {3, ""},
+          {4, "一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了20次，占"
+              "66.6666666666667% ；你给我打了10次，占33.3333333333333%；每次通话平均5分钟，"
+              "最长的达10分钟，最短的也有2分钟...... "},
+          {6, kDigitalLine6},
+          {8, "三、我到你家看望你父母50次，平均2天一次；你到我家看望我父母0次，平均0天一次......"},
+          {15, "  爱你的，"},
+          {16, kTwelveBlanks + "小明"}}},
+        {"DigitalNegativeCountIsAValue",
+         [] {
+             auto answers = digitalAnswers("10");
+             answers[2].value = "-5";
+             return withAnswers({"digital", "--from", "a", "--to", "b"}, answers);
+         }(),
+         "smx.txt",
+         16,
+         {{4, "一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了-5次，占"
+              "-16.6666666666667% ；你给我打了35次，占116.666666666667%；每次通话平均5分钟，"
+              "最长的达10分钟，最短的也有2分钟...... "}}},
+        {"RadioWaveByIndex",
+         {"2", "--from", "小明", "--to", "小红", "--like-what", "小鸟", "--dull-place", "教室",
+          "--favourite-place=海边", "--film", "《泰坦尼克号》"},
+         "dbx.txt",
+         32,
+         {{1, "亲爱的小红"}, {31, "  爱你的，"}, {32, kTwelveBlanks + "小明"}}},
+        {"InvincibleEyesAreItsOwn",
+         {"无敌型", "--from", "小明", "--to", "小红", "--eyes=温柔", "--beauty-should", "永恒的",
+          "--flower-wish", "永远盛开"},
+         "wdx.txt",
+         34,
+         {{1, "亲爱的小红"},
+          {8, "区被你那一双温柔的眼睛压了回去,"},
+          {26, "美丽的东西都是应该永恒的,对吗?"},
+          {30, "让你这朵美丽的花朵永远盛开,"},
+          {33, "           爱你的，"},
+          {34, kTwelveBlanks + "小明"}}},
+        {"LongSenderIsCut",
+         {"invincible", "--from", std::string(90, 'x'), "--to", "b", "--eyes", " ",
+          "--beauty-should", " ", "--flower-wish", " "},
+         "wdx.txt",
+         34,
+         {{8, "区被你那一双 的眼睛压了回去,"}, {34, kTwelveBlanks + std::string(80, 'x')}}},
+    };
+}
+
+void PrintTo(const LetterCase& letter, std::ostream* os)
+{
+    *os << letter.title;
+}
+
+class WritesLetter : public testing_support::InScratchDirectory,
+                     public ::testing::WithParamInterface<LetterCase> {};
+
+TEST_P(WritesLetter, PrintsExactlyWhatItWrote)
+{
+    const LetterCase& letter = GetParam();
+    const Outcome outcome = runProgram(letter.args, letter.locale);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    ASSERT_EQ(listDirectory(scratch()), std::vector<std::string>{letter.fileOnDisk});
+
+    const std::string bytes = readFileBytes(scratch() / letter.fileOnDisk);
+    EXPECT_EQ(letters::toGbk(outcome.out), bytes) << "the terminal gets the file's text";
+    EXPECT_EQ(outcome.out, letters::fromGbk(bytes));
+
+    const auto lines = letterLines(bytes);
+    ASSERT_EQ(lines.size(), letter.lineCount);
+    for (const auto& [number, utf8] : letter.lines)
+        EXPECT_EQ(lines.at(number - 1), gbk(utf8)) << "line " << number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, WritesLetter, ::testing::ValuesIn(letterCases()),
+                         [](const auto& info) { return info.param.title; });
+
+using LetterCommand = testing_support::InScratchDirectory;
+
+// The parts of lines 4 and 26 after the answers are the template's own.
+TEST_F(LetterCommand, AnswersLandInTheirPlaces)
+{
+    ASSERT_EQ(runProgram(traditionalArgs("traditional")).status, 0);
+    const auto traditional = letterLines(readFileBytes("qtx.txt"));
+    ASSERT_EQ(traditional.size(), 22u);
+    EXPECT_TRUE(startsWith(traditional[3], gbk("    你那乌黑亮丽的头发,"))) << traditional[3];
+
+    const Outcome outcome =
+        runProgram({"radio", "--from", "a", "--to", "b", "--like-what", "风", "--dull-place",
+                    "教室", "--favourite-place", "海边", "--film", "《英雄》"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const auto radio = letterLines(readFileBytes("dbx.txt"));
+    ASSERT_EQ(radio.size(), 32u);
+    EXPECT_TRUE(endsWith(radio[25], gbk("《《英雄》》!"))) << radio[25];
+    EXPECT_NE(radio[25].find(gbk("教室 ")), std::string::npos) << "dull place, then a blank";
+    EXPECT_TRUE(endsWith(radio[19], gbk("海边"))) << radio[19];
+    EXPECT_NE(radio[3].find(gbk("风")), std::string::npos);
+}
+
+// Line 4 after the inconsistency warning: the main window leaves the phone
+// figures at 0, the wizard computes them.
+struct ModeCase {
+    std::vector<std::string> modeArgs;
+    std::string line4;
+};
+
+void PrintTo(const ModeCase& mode, std::ostream* os)
+{
+    *os << "mode arguments:";
+    for (const auto& arg : mode.modeArgs)
+        *os << ' ' << arg;
+}
+
+class InconsistentCounts : public testing_support::InScratchDirectory,
+                           public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(InconsistentCounts, WarnAndStillWrite)
+{
+    auto args = withAnswers({"digital", "--from", "a", "--to", "b"}, digitalAnswers("4"));
+    args.insert(args.end(), GetParam().modeArgs.begin(), GetParam().modeArgs.end());
+    const Outcome outcome = runProgram(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "要求填真实的数据！要对她诚实！\n");
+    const std::string bytes = readFileBytes("smx.txt");
+    EXPECT_EQ(letters::toGbk(outcome.out), bytes);
+    const auto lines = letterLines(bytes);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[3], gbk(GetParam().line4));
+    EXPECT_EQ(lines[5], gbk(kDigitalLine6));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, InconsistentCounts,
+    ::testing::Values(
+        ModeCase{{},
+                 "一、我们共通话30次。平均每0天一次。其中，我给你打了20次，占0% ；你给我打了0次，"
+                 "占0%；每次通话平均5分钟，最长的达4分钟，最短的也有2分钟...... "},
+        ModeCase{{"--mode", "main"},
+                 "一、我们共通话30次。平均每0天一次。其中，我给你打了20次，占0% ；你给我打了0次，"
+                 "占0%；每次通话平均5分钟，最长的达4分钟，最短的也有2分钟...... "},
+        ModeCase{{"--mode=wizard"},
+                 "一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了20次，占"
+                 "66.6666666666667% ；你给我打了10次，占33.3333333333333%；每次通话平均5分钟，"
+                 "最长的达4分钟，最短的也有2分钟...... "}));
+
+// Runs that stop before anything is written.
+struct StopCase {
+    std::string title;
+    std::vector<std::string> args;
+    int status;
+    std::string err;       // the whole of standard error, when exact
+    std::string errPrefix; // otherwise how it starts
+};
+
+std::vector<StopCase> stopCases()
+{
+    const std::string usage = "dedar-letter: ";
+    auto withoutFeature = traditionalArgs("traditional");
+    withoutFeature.erase(withoutFeature.begin() + 9, withoutFeature.begin() + 11);
+    auto notANumber = digitalAnswers("10");
+    notANumber[4].value = "12 ";
+    return {
+        {"AnswerMissing", withoutFeature, 1, "还没有填完！不要那么粗心哟！\n", ""},
+        {"AnswerEmpty",
+         {"radio", "--from", "a", "--to", "b", "--like-what", "x", "--dull-place", "x",
+          "--favourite-place", "x", "--film="},
+         1,
+         "还没有填完！不要那么粗心哟！\n",
+         ""},
+        {"NameEmpty",
+         {"traditional", "--from", "", "--to", "b", "--hair", "x", "--eyes", "x", "--feature", "x",
+          "--character", "x"},
+         1,
+         "还没有写名字嘛！不要那么粗心哟！\n",
+         ""},
+        {"NameNotGiven",
+         {"invincible", "--to", "b", "--eyes", "x", "--beauty-should", "x", "--flower-wish", "x"},
+         1,
+         "还没有写名字嘛！不要那么粗心哟！\n",
+         ""},
+        {"NotANumber", withAnswers({"1", "--from", "a", "--to", "b"}, notANumber), 1,
+         "要求填数字！不要那么粗心哟！\n", ""},
+        {"RefusedFileName",
+         [] {
+             auto args = traditionalArgs("traditional");
+             args.insert(args.end(), {"--file", "../情书"});
+             return args;
+         }(),
+         2, "文件名不能空格,\\,/,*,?,<,>,:,\",|\n", ""},
+        {"UnknownOption",
+         {"traditional", "--from", "a", "--to", "b", "--colour", "red"},
+         2,
+         "",
+         usage + "unknown option --colour"},
+        {"OptionOfAnotherType",
+         {"digital", "--from", "a", "--to", "b", "--hair", "x"},
+         2,
+         "",
+         usage},
+        {"UnknownType", {"romantic", "--from", "a", "--to", "b"}, 2, "", usage},
+        {"IndexOutOfRange", {"4", "--from", "a", "--to", "b"}, 2, "", usage},
+        {"NoType", {"--from", "a", "--to", "b"}, 2, "", usage},
+        {"UnknownMode",
+         withAnswers({"digital", "--from", "a", "--to", "b", "--mode", "fast"},
+                     digitalAnswers("10")),
+         2, "", usage},
+        {"ValueMissing", {"traditional", "--from", "a", "--to"}, 2, "", usage},
+    };
+}
+
+void PrintTo(const StopCase& stop, std::ostream* os)
+{
+    *os << stop.title;
+}
+
+class StopsEarly : public testing_support::InScratchDirectory,
+                   public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopsEarly, WritesNothing)
+{
+    const StopCase& stop = GetParam();
+    const Outcome outcome = runProgram(stop.args);
+    EXPECT_EQ(outcome.status, stop.status) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    if (stop.errPrefix.empty()) {
+        EXPECT_EQ(outcome.err, stop.err);
+    } else {
+        EXPECT_TRUE(startsWith(outcome.err, stop.errPrefix)) << outcome.err;
+        EXPECT_NE(outcome.err.find("\nusage: dedar-letter TYPE"), std::string::npos)
+            << "bad usage shows the synopsis";
+    }
+    EXPECT_TRUE(listDirectory(scratch()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, StopsEarly, ::testing::ValuesIn(stopCases()),
+                         [](const auto& info) { return info.param.title; });
+
+TEST_F(LetterCommand, FileInTheWayIsAFileError)
+{
+    std::filesystem::create_directory("qtx.txt");
+    const Outcome outcome = runProgram(traditionalArgs("traditional"));
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_TRUE(startsWith(outcome.err, "File access denied")) << outcome.err;
+    EXPECT_NE(outcome.err.find("qtx.txt"), std::string::npos) << outcome.err;
+    EXPECT_EQ(listDirectory(scratch()), std::vector<std::string>{"qtx.txt"});
+    EXPECT_TRUE(std::filesystem::is_directory("qtx.txt"));
+}
+
+TEST_F(LetterCommand, SecondLetterReplacesTheFirst)
+{
+    ASSERT_EQ(runProgram(traditionalArgs("traditional")).status, 0);
+    auto second = traditionalArgs("traditional");
+    second[4] = "阿";
+    const Outcome outcome = runProgram(second);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string bytes = readFileBytes("qtx.txt");
+    EXPECT_EQ(letters::toGbk(outcome.out), bytes);
+    EXPECT_EQ(bytes.find(gbk("小红")), std::string::npos);
+    EXPECT_EQ(letterLines(bytes).at(0), gbk("  Dear 阿"));
+}
+
+TEST_F(LetterCommand, HelpListsEveryQuestion)
+{
+    const Outcome outcome = runProgram({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    for (const char* line :
+         {"--from  您的名字\n", "--to  您女友的名字\n", "--hair  请形容一下她的头发\n",
+          "--days-known  你和她相识了…天。\n", "--visits-by-her  次；她到你家看望你父母…次。\n",
+          "--film  若现在要你和她去看电影，会看\n", "--eyes  你认为她有一双…的眼睛\n"})
+        EXPECT_NE(outcome.out.find(line), std::string::npos) << line;
+    EXPECT_TRUE(listDirectory(scratch()).empty());
+}
+
+} // namespace

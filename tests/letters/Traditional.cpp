@@ -1,0 +1,150 @@
+#include "letters/Gbk.h"
+#include "letters/Traditional.h"
+#include "tests/support/LetterLines.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using letters::InputCheckResult;
+using letters::TraditionalAnswers;
+using testing_support::endsWith;
+using testing_support::gbk;
+using testing_support::letterLines;
+using testing_support::startsWith;
+
+const std::string kTwelveBlanks(12, ' ');
+
+letters::LetterNames names()
+{
+    letters::LetterNames n;
+    n.store(gbk("小明"), gbk("小红"));
+    return n;
+}
+
+TraditionalAnswers sampleAnswers()
+{
+    return {gbk("乌黑亮丽"), gbk("水汪汪"), gbk("樱桃小嘴"), gbk("温柔体贴")};
+}
+
+std::string composed(const TraditionalAnswers& answers)
+{
+    letters::LetterBuffer buffer;
+    letters::compose(buffer, names(), answers);
+    return buffer.bytes();
+}
+
+class TraditionalLetter : public testing_support::InScratchDirectory {};
+
+TEST_F(TraditionalLetter, LinesWhereTheAnswersGo)
+{
+    const auto lines = letterLines(composed(sampleAnswers()));
+    ASSERT_EQ(lines.size(), 22u);
+
+    EXPECT_EQ(lines[0], gbk("  Dear 小红"));
+    EXPECT_TRUE(startsWith(lines[3], gbk("    你那乌黑亮丽的头发,"))) << lines[3];
+    EXPECT_TRUE(endsWith(lines[3], gbk("， "))) << lines[3];
+    EXPECT_GT(lines[3].size(), gbk("    你那乌黑亮丽的头发,， ").size()) << "praise missing";
+    EXPECT_EQ(lines[4], gbk("    更不用说你那对水汪汪的眼睛， "));
+    EXPECT_EQ(lines[7], gbk("    但最令我疯狂的，还是你那樱桃小嘴，"));
+    EXPECT_EQ(lines[13], gbk("    你是如此的温柔体贴，"));
+    EXPECT_TRUE(endsWith(lines[18], "......")) << lines[18];
+    EXPECT_EQ(lines[20], gbk("  爱你的，"));
+    EXPECT_EQ(lines[21], kTwelveBlanks + gbk("小明"));
+}
+
+TEST_F(TraditionalLetter, BlankLinesAndProseIndentation)
+{
+    const auto lines = letterLines(composed(sampleAnswers()));
+    ASSERT_EQ(lines.size(), 22u);
+    const std::set<std::size_t> oneBlank = {12, 20};
+    for (std::size_t number = 2; number <= 19; ++number) {
+        const std::string& line = lines[number - 1];
+        if (oneBlank.count(number)) {
+            EXPECT_EQ(line, " ") << "line " << number;
+            continue;
+        }
+        // Four blanks, then text: never more, never fewer.
+        EXPECT_TRUE(startsWith(line, "    ")) << "line " << number;
+        EXPECT_GT(line.size(), 4u) << "line " << number;
+        EXPECT_NE(line[4], ' ') << "line " << number;
+    }
+}
+
+TEST_F(TraditionalLetter, ProseIsValidGbkAndIndependentOfTheAnswers)
+{
+    const std::string first = composed(sampleAnswers());
+    EXPECT_EQ(first.find('?'), std::string::npos) << "a character GBK cannot hold";
+    EXPECT_EQ(letters::fromGbk(first).find("\xEF\xBF\xBD"), std::string::npos);
+
+    const auto a = letterLines(first);
+    const auto b = letterLines(composed({"a", "b", "c", "d"}));
+    ASSERT_EQ(a.size(), b.size());
+    const std::set<std::size_t> answerLines = {4, 5, 8, 14};
+    for (std::size_t number = 2; number <= 20; ++number) {
+        if (!answerLines.count(number)) {
+            EXPECT_EQ(a[number - 1], b[number - 1]) << "line " << number;
+        }
+    }
+}
+
+struct PlacementCase {
+    std::string answer;
+};
+
+class TraditionalAnswerPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+// Whatever the user typed lands unchanged: blanks, commas, quotes, a lone
+// lead byte.
+TEST_P(TraditionalAnswerPlacement, AnswersAreWrittenByteForByte)
+{
+    const std::string& typed = GetParam().answer;
+    const auto lines = letterLines(composed({typed, typed, typed, typed}));
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_TRUE(startsWith(lines[3], gbk("    你那") + typed + gbk("的头发") + ","));
+    EXPECT_EQ(lines[4], gbk("    更不用说你那对") + typed + gbk("的眼睛， "));
+    EXPECT_EQ(lines[7], gbk("    但最令我疯狂的，还是你那") + typed + gbk("，"));
+    EXPECT_EQ(lines[13], gbk("    你是如此的") + typed + gbk("，"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, TraditionalAnswerPlacement,
+                         ::testing::Values(PlacementCase{" "}, PlacementCase{"  two  "},
+                                           PlacementCase{"a,b;\"c\" 'd'"},
+                                           PlacementCase{gbk("《长发》，飘飘")},
+                                           PlacementCase{"\xC4"}));
+
+TEST_F(TraditionalLetter, FileHoldsExactlyTheComposedBytes)
+{
+    letters::compose(names(), sampleAnswers(), "qtx.txt");
+    EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"), composed(sampleAnswers()));
+
+    // A second letter under the same name leaves nothing of the first.
+    const TraditionalAnswers shorter{"x", "y", "z", "w"};
+    letters::compose(names(), shorter, "qtx.txt");
+    EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"), composed(shorter));
+    EXPECT_EQ(testing_support::listDirectory(scratch()), std::vector<std::string>{"qtx.txt"});
+}
+
+TEST(TraditionalCheck, EveryAnswerIsRequiredButBlanksCount)
+{
+    struct Case {
+        TraditionalAnswers answers;
+        InputCheckResult expected;
+    };
+    const std::vector<Case> cases = {
+        {{"a", "b", "c", "d"}, InputCheckResult::Ok},
+        {{" ", " ", " ", " "}, InputCheckResult::Ok},
+        {{"", "b", "c", "d"}, InputCheckResult::Incomplete},
+        {{"a", "", "c", "d"}, InputCheckResult::Incomplete},
+        {{"a", "b", "", "d"}, InputCheckResult::Incomplete},
+        {{"a", "b", "c", ""}, InputCheckResult::Incomplete},
+        {{"", "", "", ""}, InputCheckResult::Incomplete},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(letters::check(cases[i].answers), cases[i].expected) << "case " << i;
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// The general error handler: errors become error boxes and the program
+// goes on with the next event.
+#include "platform/ErrorHandler.h"
+#include "letters/Gbk.h"
+#include "letters/LetterWriter.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/Typing.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using platform::BoxButton;
+using platform::BoxIcon;
+
+namespace {
+
+struct ThrowCase {
+    const char* name;
+    std::function<void()> handler;
+    QString expectedText;
+};
+
+TEST(ErrorHandler, GuardedShowsWhatWasThrownAndReturns)
+{
+    const std::vector<ThrowCase> cases = {
+        {"letter file error in GBK",
+         [] {
+             throw letters::LetterFileError(
+                 letters::toGbk("Cannot open file ./情书.txt: No such file or directory"));
+         },
+         QStringLiteral("Cannot open file ./情书.txt: No such file or directory")},
+        {"standard error", [] { throw std::runtime_error("I/O error 5 qtx.txt"); },
+         QStringLiteral("I/O error 5 qtx.txt")},
+        {"something else", [] { throw 42; }, QStringLiteral("Unknown error")},
+    };
+    QWidget owner;
+    for (const ThrowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedBoxes boxes;
+        boxes.answerOk();
+        EXPECT_NO_THROW(platform::guarded(&owner, c.handler));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const platform::BoxRequest& box = boxes.shown().front();
+        EXPECT_EQ(box.icon, BoxIcon::Critical);
+        EXPECT_EQ(box.caption, QStringLiteral("dedar"));
+        EXPECT_EQ(box.text, c.expectedText);
+        EXPECT_EQ(box.buttons, QList<BoxButton>{BoxButton::Ok});
+        EXPECT_EQ(box.parent, &owner);
+    }
+}
+
+TEST(ErrorHandler, AHandlerThatFinishesShowsNoBox)
+{
+    testing_support::ScriptedBoxes boxes;
+    int runs = 0;
+    platform::guarded(nullptr, [&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST(ErrorHandler, AClickedButtonWhoseHandlerThrowsLeavesTheProgramRunning)
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("立即生成！"), &window);
+    window.show();
+    int clicks = 0;
+    platform::onEvent(button, &QPushButton::clicked, &window, [&] {
+        ++clicks;
+        if (clicks == 1)
+            throw letters::LetterFileError(letters::toGbk("File access denied 无敌.txt"));
+    });
+
+    testing_support::ScriptedBoxes boxes;
+    boxes.answerOk();
+    testing_support::click(button);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().front().text, QStringLiteral("File access denied 无敌.txt"));
+    EXPECT_EQ(boxes.shown().front().icon, BoxIcon::Critical);
+
+    // The next click runs the handler again, which now succeeds quietly.
+    testing_support::click(button);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(boxes.shown().size(), 1);
+}
+
+} // namespace

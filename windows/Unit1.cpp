@@ -1,0 +1,272 @@
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include "letters/InputCheckResult.h"
+#include "letters/LetterType.h"
+#include "platform/ErrorHandler.h"
+#include "platform/FixedWindow.h"
+#include "platform/Fonts.h"
+#include "platform/GbkText.h"
+#include "platform/HelpWindow.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalWindows.h"
+#include "platform/Preview.h"
+#include "platform/Shell.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPalette>
+
+namespace {
+
+constexpr int kClientWidth = 554;
+constexpr int kClientHeight = 417;
+constexpr int kNotApplicablePage = 4;
+
+QString confirmCaption() { return QStringLiteral("确认你的操作"); }
+
+void showCheckMessage(QWidget* parent, letters::InputCheckResult result)
+{
+    platform::showWarning(parent, platform::fromGbk(letters::message(result)));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    edits_ = {nullptr,     ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,
+              ui->Edit7,  ui->Edit8,  ui->Edit9,  ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13,
+              ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20,
+              ui->Edit21, ui->Edit22, ui->Edit23, ui->Edit24, ui->Edit25, ui->Edit26};
+    setUpLooks();
+    connectEvents();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::attachDialogs(TAboutBox* aboutBox, TForm4* settings, Twizard* wizard)
+{
+    aboutBox_ = aboutBox;
+    settings_ = settings;
+    wizard_ = wizard;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+void TForm1::setUpLooks()
+{
+    // The window font first: the fixed size below counts the menu bar's height in it.
+    setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    const QFont namePrompt = platform::pixelFont(QStringLiteral("新宋体"), 12, true);
+    ui->NameLabel1->setFont(namePrompt);
+    ui->NameLabel2->setFont(namePrompt);
+    const QFont pageNote = platform::pixelFont(QStringLiteral("新宋体"), 13, true);
+    for (QLabel* note : {ui->Note1, ui->Note2, ui->Note3})
+        note->setFont(pageNote);
+    ui->Note6->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    QPalette credit = ui->Note6->palette();
+    credit.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    ui->Note6->setPalette(credit);
+
+    platform::stylePreviewBox(ui->Memo1, true);
+
+    setWindowIcon(QIcon(QStringLiteral(":/dedar.png")));
+    ui->BitBtn1->setIcon(QIcon(QStringLiteral(":/button-all.png")));
+    ui->BitBtn2->setIcon(QIcon(QStringLiteral(":/button-retry.png")));
+    ui->BitBtn5->setIcon(QIcon(QStringLiteral(":/button-no.png")));
+    ui->BitBtn4->setIcon(QIcon(QStringLiteral(":/button-help.png")));
+    ui->BitBtn3->setIcon(QIcon(QStringLiteral(":/button-exit.png")));
+
+    platform::makeFixedSize(this, kClientWidth, kClientHeight);
+}
+
+void TForm1::connectEvents()
+{
+    platform::onEvent(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    platform::onEvent(ui->BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    platform::onEvent(ui->BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    platform::onEvent(ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    platform::onEvent(ui->BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    platform::onEvent(ui->N4, &QAction::triggered, this, [this] { N4Click(); });
+    platform::onEvent(ui->W1, &QAction::triggered, this, [this] { W1Click(); });
+    platform::onEvent(ui->N5, &QAction::triggered, this, [this] { N5Click(); });
+    platform::onEvent(ui->N7, &QAction::triggered, this, [this] { N7Click(); });
+    platform::onEvent(ui->N6, &QAction::triggered, this, [this] { N6Click(); });
+    platform::onEvent(ui->A1, &QAction::triggered, this, [this] { A1Click(); });
+}
+
+void TForm1::FormCreate()
+{
+    ui->Memo1->clear();
+    fileTable_.resetToDefaults();
+}
+
+void TForm1::clearEdits(int first, int last)
+{
+    for (int number = first; number <= last; ++number)
+        edit(number)->clear();
+}
+
+letters::LetterAnswers TForm1::answersOn(letters::LetterType type) const
+{
+    auto text = [this](int number) { return platform::gbkText(edit(number)); };
+    switch (type) {
+    case letters::LetterType::Traditional:
+        return letters::TraditionalAnswers{text(3), text(4), text(5), text(6)};
+    case letters::LetterType::DigitalRevolution: {
+        letters::DigitalAnswers answers;
+        answers.daysKnown = text(7);
+        answers.totalCalls = text(8);
+        answers.callsByMe = text(9);
+        answers.averageCall = text(11);
+        answers.longestCall = text(12);
+        answers.shortestCall = text(13);
+        answers.totalDates = text(10);
+        answers.datesByMe = text(14);
+        answers.averageDate = text(15);
+        answers.longestDate = text(16);
+        answers.shortestDate = text(17);
+        answers.visitsByMe = text(18);
+        answers.visitsByHer = text(19);
+        return answers;
+    }
+    case letters::LetterType::RadioWave:
+        return letters::RadioWaveAnswers{text(20), text(21), text(22), text(23)};
+    case letters::LetterType::Invincible:
+        break;
+    }
+    return letters::InvincibleAnswers{text(24), text(25), text(26)};
+}
+
+void TForm1::showResets(const letters::LetterAnswers& answers)
+{
+    // The answers were read from the fields, so they differ only where the
+    // figures rewrote calls by me or dates by me as "0".
+    const auto* digital = std::get_if<letters::DigitalAnswers>(&answers);
+    if (digital == nullptr)
+        return;
+    if (digital->callsByMe != platform::gbkText(ui->Edit9))
+        platform::setGbkText(ui->Edit9, digital->callsByMe);
+    if (digital->datesByMe != platform::gbkText(ui->Edit14))
+        platform::setGbkText(ui->Edit14, digital->datesByMe);
+}
+
+void TForm1::BitBtn1Click()
+{
+    const std::string sender = platform::gbkText(ui->Edit1);
+    const std::string recipient = platform::gbkText(ui->Edit2);
+    const letters::InputCheckResult namesCheck = letters::checkNames(sender, recipient);
+    if (namesCheck != letters::InputCheckResult::Ok) {
+        showCheckMessage(this, namesCheck);
+        return;
+    }
+    names_.store(sender, recipient);
+
+    const std::optional<letters::LetterType> type =
+        letters::letterTypeAt(ui->PageControl1->currentIndex());
+    if (!type) {
+        platform::showPlainMessage(this, QStringLiteral("Five"));
+        return;
+    }
+    letters::LetterAnswers answers = answersOn(*type);
+    letters::GenerationResult result;
+    try {
+        result = letters::generateLetter(
+            names_, answers, letters::FigureMode::MainWindow, fileTable_.fileName(*type),
+            [this](letters::InputCheckResult check) { showCheckMessage(this, check); });
+    } catch (...) {
+        // The fields are rewritten before the file is touched, so they show
+        // the reset even when writing fails.
+        showResets(answers);
+        throw;
+    }
+    showResets(answers);
+    if (result.written)
+        platform::showPreviewText(ui->Memo1, result.preview);
+}
+
+void TForm1::BitBtn2Click()
+{
+    switch (ui->PageControl1->currentIndex()) {
+    case 0:
+        clearEdits(3, 6);
+        break;
+    case 1:
+        clearEdits(7, 19);
+        break;
+    case 2:
+        clearEdits(20, 23);
+        break;
+    case 3:
+        clearEdits(24, 26);
+        break;
+    case kNotApplicablePage:
+        platform::showPlainMessage(this, QStringLiteral("Nothing to Clear"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::BitBtn5Click()
+{
+    if (!platform::confirm(this, QStringLiteral("真的要清空所有的填空内容吗？"), confirmCaption(),
+                           platform::BoxButton::Cancel))
+        return;
+    clearEdits(1, 26);
+}
+
+void TForm1::N4Click()
+{
+    if (!platform::confirm(this, QStringLiteral("真的要建立新的情书吗？"), confirmCaption(),
+                           platform::BoxButton::Cancel))
+        return;
+    // The radio-wave and invincible answers (Edit20 to Edit26) stay.
+    clearEdits(1, 19);
+    ui->Memo1->clear();
+}
+
+void TForm1::BitBtn3Click()
+{
+    if (!platform::confirm(this, QStringLiteral("真的要退出dedar吗？"), confirmCaption(),
+                           platform::BoxButton::Ok))
+        return;
+    platform::closeTopLevelWindowsTitled(platform::helpWindowTitle());
+    close();
+}
+
+void TForm1::N5Click() { BitBtn3Click(); }
+
+void TForm1::BitBtn4Click() { platform::showHelpContents(QStringLiteral("help.hlp")); }
+
+void TForm1::N6Click() { platform::shellOpen(this, QStringLiteral("HELP.hlp")); }
+
+void TForm1::N7Click()
+{
+    if (settings_ != nullptr)
+        platform::runModal(*settings_);
+}
+
+void TForm1::W1Click()
+{
+    if (wizard_ != nullptr)
+        platform::runModal(*wizard_);
+}
+
+void TForm1::A1Click()
+{
+    if (aboutBox_ != nullptr)
+        platform::runModal(*aboutBox_);
+}

@@ -1,0 +1,95 @@
+#include "Unit4.h"
+
+#include "ui_Unit4.h"
+
+#include "letters/FileNameRules.h"
+#include "letters/LetterFileTable.h"
+#include "platform/ErrorHandler.h"
+#include "platform/FixedWindow.h"
+#include "platform/Fonts.h"
+#include "platform/GbkText.h"
+#include "platform/MessageBoxes.h"
+
+#include <QCompleter>
+#include <QShowEvent>
+
+#include <string>
+
+using letters::LetterType;
+
+TForm4::TForm4(letters::LetterFileTable& mainTable, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm4>()), mainTable_(mainTable)
+{
+    ui->setupUi(this);
+    setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    ui->Label5->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 16, true));
+    ui->Label6->setFont(platform::pixelFont(QStringLiteral("新宋体"), 12, true));
+    // The list's text is taken exactly as typed: no completion may turn a
+    // text of the user's own into one of the captions behind his back.
+    ui->ComboBox1->setCompleter(nullptr);
+    platform::makeFixedSize(this, 362, 211);
+
+    platform::onEvent(ui->ComboBox1, &QComboBox::currentIndexChanged, this,
+                      [this] { ComboBox1Change(); });
+    platform::onEvent(ui->ComboBox1, &QComboBox::editTextChanged, this,
+                      [this] { ComboBox1Change(); });
+    platform::onEvent(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::onEvent(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        platform::guarded(this, [this] { FormShow(); });
+}
+
+void TForm4::FormShow()
+{
+    ui->ComboBox1->setCurrentIndex(-1);
+    ui->ComboBox1->setEditText(QStringLiteral("请选择"));
+    ui->Label3->clear();
+    ui->Edit1->clear();
+    ui->ComboBox1->setFocus();
+}
+
+std::optional<LetterType> TForm4::selectedType() const
+{
+    return letters::letterTypeAt(ui->ComboBox1->findText(ui->ComboBox1->currentText()));
+}
+
+void TForm4::ComboBox1Change()
+{
+    const std::optional<LetterType> type = selectedType();
+    if (type)
+        ui->Label3->setText(platform::fromGbk(mainTable_.fileName(*type)));
+    else
+        ui->Label3->clear();
+}
+
+void TForm4::Button1Click()
+{
+    const std::string typed = platform::gbkText(ui->Edit1);
+    if (!letters::isAcceptableFileName(typed)) {
+        platform::showWarning(this, platform::fromGbk(letters::refusedFileNameMessage()));
+        return;
+    }
+    const std::optional<LetterType> type = selectedType();
+    if (!type) {
+        platform::showWarning(this, QStringLiteral("选择错误"));
+        reject();
+        return;
+    }
+    mainTable_.set(*type, letters::letterFileName(typed));
+    platform::showInformation(this, platform::fromGbk(letters::caption(*type)) +
+                                        QStringLiteral("已经被改为") +
+                                        platform::fromGbk(mainTable_.fileName(*type)));
+    accept();
+}
+
+void TForm4::Button2Click()
+{
+    reject();
+}
