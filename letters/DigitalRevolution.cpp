@@ -69,19 +69,18 @@ struct Values {
 
 std::array<const std::string*, 13> allAnswers(const DigitalAnswers& a)
 {
-    return {&a.daysKnown,   &a.totalCalls,   &a.callsByMe,   &a.averageCall, &a.longestCall,
-            &a.shortestCall, &a.totalDates,  &a.datesByMe,   &a.averageDate, &a.longestDate,
-            &a.shortestDate, &a.visitsByMe,  &a.visitsByHer};
+    return {&a.daysKnown,    &a.totalCalls, &a.callsByMe,  &a.averageCall, &a.longestCall,
+            &a.shortestCall, &a.totalDates, &a.datesByMe,  &a.averageDate, &a.longestDate,
+            &a.shortestDate, &a.visitsByMe, &a.visitsByHer};
 }
 
 // Answers that are not whole numbers count as 0; callers check first.
 Values valuesOf(const DigitalAnswers& a)
 {
     auto v = [](const std::string& s) { return parseWholeNumber(s).value_or(0); };
-    return {v(a.daysKnown),  v(a.totalCalls),  v(a.callsByMe),    v(a.averageCall),
-            v(a.longestCall), v(a.shortestCall), v(a.totalDates), v(a.datesByMe),
-            v(a.averageDate), v(a.longestDate), v(a.shortestDate), v(a.visitsByMe),
-            v(a.visitsByHer)};
+    return {v(a.daysKnown),    v(a.totalCalls), v(a.callsByMe),  v(a.averageCall), v(a.longestCall),
+            v(a.shortestCall), v(a.totalDates), v(a.datesByMe),  v(a.averageDate), v(a.longestDate),
+            v(a.shortestDate), v(a.visitsByMe), v(a.visitsByHer)};
 }
 
 // The difference wraps around in 32 bits, as the counts are 32-bit numbers.

@@ -18,8 +18,7 @@ public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
     {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::invalid_argument(std::string("unknown character set: ") + to + " / " +
-                                        from);
+            throw std::invalid_argument(std::string("unknown character set: ") + to + " / " + from);
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
@@ -69,7 +68,10 @@ std::size_t utf8CharLength(std::string_view text)
     return 0;
 }
 
-bool isGbkTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
+bool isGbkTrailByte(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0xFE && byte != 0x7F;
+}
 
 // Runs the whole of `input` through `cd`; `substitute` decides what
 // replaces each piece of input that cannot be converted, so nothing after
@@ -88,9 +90,8 @@ std::string convert(iconv_t cd, std::string_view input, OnBadInput substitute)
         char* out = output.data() + produced;
         std::size_t outLeft = output.size() - produced;
         // With no input left, this call flushes any shift state.
-        const std::size_t rc =
-            inLeft > 0 ? iconv(cd, &in, &inLeft, &out, &outLeft)
-                       : iconv(cd, nullptr, nullptr, &out, &outLeft);
+        const std::size_t rc = inLeft > 0 ? iconv(cd, &in, &inLeft, &out, &outLeft)
+                                          : iconv(cd, nullptr, nullptr, &out, &outLeft);
         const int error = errno;
         produced = output.size() - outLeft;
         if (rc != static_cast<std::size_t>(-1)) {
@@ -135,7 +136,10 @@ Substitute replacementForGbk(std::string_view rest)
     return {kReplacementUtf8, pair ? 2u : 1u};
 }
 
-Substitute questionMarkForByte(std::string_view) { return {"?", 1}; }
+Substitute questionMarkForByte(std::string_view)
+{
+    return {"?", 1};
+}
 
 } // namespace
 
@@ -165,7 +169,10 @@ std::string codesetToGbk(std::string_view text, const char* codeset)
     return toGbk(convert(converter.get(), text, questionMarkForByte));
 }
 
-bool isGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool isGbkLeadByte(unsigned char byte)
+{
+    return byte >= 0x81 && byte <= 0xFE;
+}
 
 std::string_view cutGbk(std::string_view gbk, std::size_t maxBytes)
 {

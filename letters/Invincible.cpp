@@ -57,8 +57,7 @@ const InvincibleText& text()
     return t;
 }
 
-template <std::size_t N>
-void writeLines(LetterSink& sink, const std::array<std::string, N>& lines)
+template <std::size_t N> void writeLines(LetterSink& sink, const std::array<std::string, N>& lines)
 {
     for (const std::string& line : lines)
         sink.writeLine(line);

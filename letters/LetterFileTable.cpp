@@ -5,7 +5,10 @@
 
 namespace letters {
 
-LetterFileTable::LetterFileTable() { resetToDefaults(); }
+LetterFileTable::LetterFileTable()
+{
+    resetToDefaults();
+}
 
 void LetterFileTable::resetToDefaults()
 {

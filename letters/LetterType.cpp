@@ -15,8 +15,8 @@ std::string_view caption(LetterType type)
 
 std::string_view defaultFileName(LetterType type)
 {
-    static constexpr std::array<std::string_view, kLetterTypeCount> names = {
-        "qtx.txt", "smx.txt", "dbx.txt", "wdx.txt"};
+    static constexpr std::array<std::string_view, kLetterTypeCount> names = {"qtx.txt", "smx.txt",
+                                                                             "dbx.txt", "wdx.txt"};
     return names[static_cast<std::size_t>(indexOf(type))];
 }
 

@@ -44,7 +44,10 @@ mode_t createMode()
 
 } // namespace
 
-void LetterBuffer::write(std::string_view segment) { bytes_ += segment; }
+void LetterBuffer::write(std::string_view segment)
+{
+    bytes_ += segment;
+}
 
 void LetterBuffer::writeLine(std::string_view segment)
 {
@@ -54,7 +57,10 @@ void LetterBuffer::writeLine(std::string_view segment)
 
 LetterWriter::LetterWriter(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
-LetterWriter::~LetterWriter() { discard(); }
+LetterWriter::~LetterWriter()
+{
+    discard();
+}
 
 void LetterWriter::open(std::string_view fileNameGbk)
 {
@@ -78,7 +84,10 @@ void LetterWriter::open(std::string_view fileNameGbk)
         fail(errno);
 }
 
-void LetterWriter::write(std::string_view segment) { buffer_ += segment; }
+void LetterWriter::write(std::string_view segment)
+{
+    buffer_ += segment;
+}
 
 void LetterWriter::writeLine(std::string_view segment)
 {
@@ -121,9 +130,9 @@ void LetterWriter::flushBuffer()
 
 void LetterWriter::fail(int errorNumber, bool shortWrite)
 {
-    std::string text = classicText(errorNumber, shortWrite) + ": " + fileNameGbk_ + " (" +
-                       (shortWrite && errorNumber == 0 ? "short write" : std::strerror(errorNumber)) +
-                       ")";
+    std::string text =
+        classicText(errorNumber, shortWrite) + ": " + fileNameGbk_ + " (" +
+        (shortWrite && errorNumber == 0 ? "short write" : std::strerror(errorNumber)) + ")";
     discard();
     throw LetterFileError(text);
 }

@@ -1,8 +1,8 @@
 #include "NumberFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace letters {
@@ -11,7 +11,10 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -56,49 +59,56 @@ std::string formatGeneral(double value)
     if (value == 0)
         return "0"; // negative zero too
 
-    // "%.14e" rounds to 15 significant digits and tells the exponent after
-    // rounding (9.99...95 becomes 1.0e+01, not 10.0e+00).
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, std::fabs(value));
+    // Scientific notation with 14 decimals rounds to 15 significant digits
+    // and gives the exponent after rounding (9.99...95 becomes 1.0e+01).
+    char sci[40];
+    const auto printed = std::to_chars(sci, sci + sizeof sci, std::fabs(value),
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    const char* e = std::find(sci, printed.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, printed.ptr, exponent);
 
-    std::string digits;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
+    char digits[kSignificantDigits];
+    std::size_t count = 0;
+    for (const char* p = sci; p != e; ++p) {
         if (isDigit(*p))
-            digits += *p;
+            digits[count++] = *p;
     }
-    const int exponent = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
 
-    std::string out = value < 0 ? "-" : "";
+    char out[40];
+    char* o = out;
+    if (value < 0)
+        *o++ = '-';
     if (exponent >= -4 && exponent < kSignificantDigits) {
         if (exponent < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
+            *o++ = '0';
+            *o++ = '.';
+            o = std::fill_n(o, -exponent - 1, '0');
+            o = std::copy_n(digits, count, o);
         } else {
             const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= integerDigits) {
-                out += digits;
-                out.append(integerDigits - digits.size(), '0');
+            if (count <= integerDigits) {
+                o = std::copy_n(digits, count, o);
+                o = std::fill_n(o, integerDigits - count, '0');
             } else {
-                out.append(digits, 0, integerDigits);
-                out += '.';
-                out.append(digits, integerDigits);
+                o = std::copy_n(digits, integerDigits, o);
+                *o++ = '.';
+                o = std::copy(digits + integerDigits, digits + count, o);
             }
         }
-        return out;
+        return std::string(out, o);
     }
 
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += '.';
-        out.append(digits, 1);
+    *o++ = digits[0];
+    if (count > 1) {
+        *o++ = '.';
+        o = std::copy(digits + 1, digits + count, o);
     }
-    out += 'E';
-    out += std::to_string(exponent);
-    return out;
+    *o++ = 'E';
+    o = std::to_chars(o, out + sizeof out, exponent).ptr;
+    return std::string(out, o);
 }
 
 } // namespace letters

@@ -36,7 +36,10 @@ private:
 
 } // namespace
 
-std::string previewPath(std::string_view fileNameGbk) { return "./" + std::string(fileNameGbk); }
+std::string previewPath(std::string_view fileNameGbk)
+{
+    return "./" + std::string(fileNameGbk);
+}
 
 std::string readPreview(std::string_view fileNameGbk)
 {

@@ -13,18 +13,22 @@ void makeFixedSize(QWidget* window, int width, int height)
 {
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window);
         mainWindow != nullptr && mainWindow->centralWidget() != nullptr) {
-        // The client area is the central widget; the window adds its menu bar.
+        // The client area is the central widget; the window adds its menu
+        // bar (and a status bar, should a layout have one).
         mainWindow->centralWidget()->setFixedSize(width, height);
         int extra = 0;
         if (QWidget* menu = mainWindow->menuWidget())
             extra += menu->sizeHint().height();
+        if (auto* status =
+                mainWindow->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+            extra += status->sizeHint().height();
         window->setFixedSize(width, height + extra);
     } else {
         window->setFixedSize(width, height);
     }
-    Qt::WindowFlags flags = window->windowFlags() | Qt::CustomizeWindowHint |
-                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
     flags &= ~Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     centreOnScreen(window);

@@ -31,13 +31,12 @@ QStringList cjkFamilies(const QStringList& preferred)
 
 void installFontSubstitutions()
 {
-    const QStringList serif = cjkFamilies({QStringLiteral("Noto Serif CJK SC"),
-                                           QStringLiteral("Noto Sans CJK SC"),
-                                           QStringLiteral("AR PL UMing CN"),
-                                           QStringLiteral("WenQuanYi Zen Hei")});
-    const QStringList sans = cjkFamilies({QStringLiteral("Noto Sans CJK SC"),
-                                          QStringLiteral("WenQuanYi Zen Hei"),
-                                          QStringLiteral("Noto Serif CJK SC")});
+    const QStringList serif =
+        cjkFamilies({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+                     QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
+    const QStringList sans =
+        cjkFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
+                     QStringLiteral("Noto Serif CJK SC")});
     if (!serif.isEmpty())
         QFont::insertSubstitutions(QStringLiteral("新宋体"), serif);
     if (!sans.isEmpty())

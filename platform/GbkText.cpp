@@ -19,8 +19,14 @@ QString fromGbk(std::string_view gbk)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string gbkText(const QLineEdit* edit) { return toGbk(edit->text()); }
+std::string gbkText(const QLineEdit* edit)
+{
+    return toGbk(edit->text());
+}
 
-void setGbkText(QLineEdit* edit, std::string_view gbk) { edit->setText(fromGbk(gbk)); }
+void setGbkText(QLineEdit* edit, std::string_view gbk)
+{
+    edit->setText(fromGbk(gbk));
+}
 
 } // namespace platform

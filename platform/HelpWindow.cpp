@@ -38,7 +38,10 @@ QString matchInDirectory(const QString& directory, const QString& fileName)
 
 } // namespace
 
-QString helpWindowTitle() { return QStringLiteral("dedar帮助"); }
+QString helpWindowTitle()
+{
+    return QStringLiteral("dedar帮助");
+}
 
 QStringList helpSearchDirectories()
 {

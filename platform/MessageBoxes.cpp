@@ -45,7 +45,7 @@ BoxButton showRealBox(const BoxRequest& request)
         box.addButton(qtButton(button));
     const bool hasCancel = buttons.contains(BoxButton::Cancel);
     box.setDefaultButton(qtButton(buttons.contains(request.defaultButton) ? request.defaultButton
-                                                                           : buttons.first()));
+                                                                          : buttons.first()));
     // Escape and the close box answer Cancel when there is one, else OK.
     box.setEscapeButton(qtButton(hasCancel ? BoxButton::Cancel : BoxButton::Ok));
     box.exec();
@@ -78,19 +78,27 @@ BoxButton showBox(const BoxRequest& request)
     return showRealBox(request);
 }
 
-void setBoxAnswerer(BoxAnswerer newAnswerer) { answerer() = std::move(newAnswerer); }
+void setBoxAnswerer(BoxAnswerer newAnswerer)
+{
+    answerer() = std::move(newAnswerer);
+}
 
-QString warningCaption() { return QStringLiteral("出错啦！"); }
+QString warningCaption()
+{
+    return QStringLiteral("出错啦！");
+}
 
-QString applicationTitle() { return QCoreApplication::applicationName(); }
+QString applicationTitle()
+{
+    return QCoreApplication::applicationName();
+}
 
 void showWarning(QWidget* parent, const QString& text)
 {
     showSimple(parent, BoxIcon::Warning, warningCaption(), text);
 }
 
-bool confirm(QWidget* parent, const QString& text, const QString& caption,
-             BoxButton defaultButton)
+bool confirm(QWidget* parent, const QString& text, const QString& caption, BoxButton defaultButton)
 {
     BoxRequest request;
     request.icon = BoxIcon::Information;

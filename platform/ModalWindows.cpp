@@ -38,8 +38,14 @@ int runModal(QDialog& dialog)
     return dialog.exec();
 }
 
-void driveNextModal(ModalDriver driver) { pendingDriver() = std::move(driver); }
+void driveNextModal(ModalDriver driver)
+{
+    pendingDriver() = std::move(driver);
+}
 
-bool modalDriverPending() { return static_cast<bool>(pendingDriver()); }
+bool modalDriverPending()
+{
+    return static_cast<bool>(pendingDriver());
+}
 
 } // namespace platform

@@ -42,6 +42,9 @@ void shellOpen(QWidget* owner, const QString& target)
     QDesktopServices::openUrl(url);
 }
 
-void setShellRecorder(ShellRecorder newRecorder) { recorder() = std::move(newRecorder); }
+void setShellRecorder(ShellRecorder newRecorder)
+{
+    recorder() = std::move(newRecorder);
+}
 
 } // namespace platform

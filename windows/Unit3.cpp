@@ -56,7 +56,10 @@ void Twizard::showEvent(QShowEvent* event)
         platform::guarded(this, [this] { FormShow(); });
 }
 
-void Twizard::FormCreate() { fileTable_.resetToDefaults(); }
+void Twizard::FormCreate()
+{
+    fileTable_.resetToDefaults();
+}
 
 void Twizard::FormShow()
 {
@@ -95,7 +98,10 @@ void Twizard::Button2Click()
     }
 }
 
-void Twizard::Button3Click() { close(); }
+void Twizard::Button3Click()
+{
+    close();
+}
 
 void Twizard::advanceFrom(int step)
 {
@@ -164,11 +170,9 @@ void Twizard::writeLetter()
     if (!chosenType_)
         return;
     letters::LetterAnswers letterAnswers = answers(*chosenType_);
-    const letters::GenerationResult result =
-        letters::generateLetter(names_, letterAnswers, letters::FigureMode::Wizard,
-                                previewFileName_, [this](letters::InputCheckResult check) {
-                                    warn(check);
-                                });
+    const letters::GenerationResult result = letters::generateLetter(
+        names_, letterAnswers, letters::FigureMode::Wizard, previewFileName_,
+        [this](letters::InputCheckResult check) { warn(check); });
     if (result.resetCallsByMe)
         ui->Edit9->setText(QStringLiteral("0"));
     if (result.resetDatesByMe)

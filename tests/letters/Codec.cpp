@@ -35,8 +35,12 @@ TEST(Codec, Utf8ToGbkKeepsEverythingItCanAndMarksTheRest)
         {"invalid lead byte", "a\xFF\xFEz", "a??z"},
         {"sequence cut short inside", "\xE4\xBDx", "??x"},
         {"sequence cut short at the end", "ab\xE4\xBD", "ab??"},
-        {"overlong slash", "\xC0\xAF/", "??" "/"},
-        {"encoded surrogate", "\xED\xA0\x80!", "???" "!"},
+        {"overlong slash", "\xC0\xAF/",
+         "??"
+         "/"},
+        {"encoded surrogate", "\xED\xA0\x80!",
+         "???"
+         "!"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(toGbk(c.input), c.expected) << c.label;
@@ -83,11 +87,17 @@ TEST(Codec, ConvertsToAndFromANamedCharacterSet)
     EXPECT_EQ(letters::gbkToCodeset(letter, "UTF-8"), "情书 ok");
     EXPECT_EQ(letters::gbkToCodeset(letter, "GB18030"), letter);
     EXPECT_EQ(letters::gbkToCodeset(letter, "ISO-8859-1"), "?? ok");
-    EXPECT_EQ(letters::gbkToCodeset("a\xFF" "b", "ISO-8859-1"), "a?b");
+    EXPECT_EQ(letters::gbkToCodeset("a\xFF"
+                                    "b",
+                                    "ISO-8859-1"),
+              "a?b");
 
     EXPECT_EQ(letters::codesetToGbk("caf\xE9", "ISO-8859-1"), "caf\xA8\xA6");
     EXPECT_EQ(letters::codesetToGbk("情书", "UTF-8"), letter.substr(0, 4));
-    EXPECT_EQ(letters::codesetToGbk("a\xFF" "b", "UTF-8"), "a?b");
+    EXPECT_EQ(letters::codesetToGbk("a\xFF"
+                                    "b",
+                                    "UTF-8"),
+              "a?b");
     EXPECT_EQ(letters::codesetToGbk("\xC7\xE9", "GB18030"), "\xC7\xE9");
 
     EXPECT_THROW(letters::gbkToCodeset(letter, "NO-SUCH-CHARSET"), std::invalid_argument);

@@ -39,10 +39,9 @@ std::string composed(DigitalAnswers answers, FigureMode mode = FigureMode::MainW
 }
 
 std::string callsLine(const std::string& total, const std::string& interval,
-                      const std::string& byMe, const std::string& myShare,
-                      const std::string& her, const std::string& herShare,
-                      const std::string& average, const std::string& longest,
-                      const std::string& shortest)
+                      const std::string& byMe, const std::string& myShare, const std::string& her,
+                      const std::string& herShare, const std::string& average,
+                      const std::string& longest, const std::string& shortest)
 {
     return gbk("一、我们共通话") + total + gbk("次。平均每") + interval + gbk("天一次。") +
            gbk("其中，我给你打了") + byMe + gbk("次，占") + myShare + gbk("% ；") +
@@ -52,10 +51,9 @@ std::string callsLine(const std::string& total, const std::string& interval,
 }
 
 std::string datesLine(const std::string& total, const std::string& interval,
-                      const std::string& byMe, const std::string& myShare,
-                      const std::string& her, const std::string& herShare,
-                      const std::string& average, const std::string& longest,
-                      const std::string& shortest)
+                      const std::string& byMe, const std::string& myShare, const std::string& her,
+                      const std::string& herShare, const std::string& average,
+                      const std::string& longest, const std::string& shortest)
 {
     return gbk("二、我们约会共") + total + gbk("次，平均每") + interval + gbk("天一次。") +
            gbk("其中我主动约你") + byMe + gbk("次，占") + myShare + gbk("% ；") + gbk("你约我") +
@@ -114,8 +112,8 @@ TEST(DigitalLetter, FrameEmptyLinesAndProse)
 
 TEST(DigitalLetter, AnswersAreWrittenAsTypedAndDaysKnownNever)
 {
-    DigitalAnswers answers = {"+00100", " 30", "+20", "05", "030", " 1",
-                              "004",    "+1",  "3",   "6",  "1",   " 5", "-0"};
+    DigitalAnswers answers = {"+00100", " 30", "+20", "05", "030", " 1", "004",
+                              "+1",     "3",   "6",   "1",  " 5",  "-0"};
     const std::string bytes = composed(answers);
     const auto lines = letterLines(bytes);
     ASSERT_EQ(lines.size(), 16u);
@@ -159,10 +157,8 @@ TEST(DigitalLetter, ZeroTotalsShowZeroFiguresAndTheResetCount)
         answers.datesByMe = c.datesByMe;
         const auto lines = letterLines(composed(answers));
         ASSERT_EQ(lines.size(), 16u);
-        EXPECT_EQ(lines[3], callsLine("0", "0", "0", "0", "0", "0", "5", "30", "1"))
-            << c.callsByMe;
-        EXPECT_EQ(lines[5], datesLine("0", "0", "0", "0", "0", "0", "3", "6", "1"))
-            << c.datesByMe;
+        EXPECT_EQ(lines[3], callsLine("0", "0", "0", "0", "0", "0", "5", "30", "1")) << c.callsByMe;
+        EXPECT_EQ(lines[5], datesLine("0", "0", "0", "0", "0", "0", "3", "6", "1")) << c.datesByMe;
     }
 }
 
@@ -176,11 +172,10 @@ TEST(DigitalLetter, NegativeDifferencesAndTinyIntervals)
     answers.datesByMe = "-1";
     const auto lines = letterLines(composed(answers));
     ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(lines[3], callsLine("2000000000", "5E-10", "0", "0", "2000000000", "100", "5", "30",
-                                  "1"));
-    EXPECT_EQ(lines[5], datesLine("2147483647", "4.6566128752458E-10", "-1",
-                                  "-4.6566128752458E-8", "-2147483648", "-100.000000046566", "3",
-                                  "6", "1"));
+    EXPECT_EQ(lines[3],
+              callsLine("2000000000", "5E-10", "0", "0", "2000000000", "100", "5", "30", "1"));
+    EXPECT_EQ(lines[5], datesLine("2147483647", "4.6566128752458E-10", "-1", "-4.6566128752458E-8",
+                                  "-2147483648", "-100.000000046566", "3", "6", "1"));
 }
 
 class DigitalLetterFile : public testing_support::InScratchDirectory {};

@@ -51,8 +51,7 @@ TEST(FileNameRules, TheCharactersUsedForTheTrailByteCasesAreReal)
 
 TEST(FileNameRules, RefusalMessageListsTheNineCharacters)
 {
-    EXPECT_EQ(letters::refusedFileNameMessage(),
-              gbk("文件名不能空格") + ",\\,/,*,?,<,>,:,\",|");
+    EXPECT_EQ(letters::refusedFileNameMessage(), gbk("文件名不能空格") + ",\\,/,*,?,<,>,:,\",|");
 }
 
 TEST(FileNameRules, StoredNameEndsInTxtAndFitsEightyBytes)

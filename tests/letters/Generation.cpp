@@ -55,7 +55,10 @@ letters::RadioWaveAnswers radioWave()
     return {gbk("小狗"), gbk("办公室"), gbk("海边"), gbk("泰坦尼克号")};
 }
 
-letters::InvincibleAnswers invincible() { return {gbk("明亮"), gbk("温柔"), gbk("玫瑰")}; }
+letters::InvincibleAnswers invincible()
+{
+    return {gbk("明亮"), gbk("温柔"), gbk("玫瑰")};
+}
 
 std::vector<std::string> linesOf(const std::string& bytes)
 {
@@ -72,10 +75,10 @@ std::string callsLine(const DigitalAnswers& a, const std::string& interval, cons
                       const std::string& herCalls, const std::string& hers)
 {
     return gbk("一、我们共通话") + a.totalCalls + gbk("次。平均每") + interval +
-           gbk("天一次。其中，我给你打了") + a.callsByMe + gbk("次，占") + mine + gbk("% ；你给我打了") +
-           herCalls + gbk("次，占") + hers + gbk("%；每次通话平均") + a.averageCall +
-           gbk("分钟，最长的达") + a.longestCall + gbk("分钟，最短的也有") + a.shortestCall +
-           gbk("分钟...... ");
+           gbk("天一次。其中，我给你打了") + a.callsByMe + gbk("次，占") + mine +
+           gbk("% ；你给我打了") + herCalls + gbk("次，占") + hers + gbk("%；每次通话平均") +
+           a.averageCall + gbk("分钟，最长的达") + a.longestCall + gbk("分钟，最短的也有") +
+           a.shortestCall + gbk("分钟...... ");
 }
 
 class GenerationTest : public testing_support::InScratchDirectory {
@@ -253,8 +256,7 @@ TEST_F(GenerationTest, ZeroTotalsResetTheByMeAnswersBeforeTheLetterIsWritten)
 
         const auto lines = linesOf(readFileBytes("smx.txt"));
         ASSERT_EQ(lines.size(), 16u) << c.label;
-        EXPECT_NE(lines[3].find(gbk("我给你打了") + c.callsByMe + gbk("次，占")),
-                  std::string::npos)
+        EXPECT_NE(lines[3].find(gbk("我给你打了") + c.callsByMe + gbk("次，占")), std::string::npos)
             << c.label;
         EXPECT_NE(lines[5].find(gbk("其中我主动约你") + c.datesByMe + gbk("次，占")),
                   std::string::npos)

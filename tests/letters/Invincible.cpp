@@ -1,5 +1,5 @@
-#include "letters/Gbk.h"
 #include "letters/Invincible.h"
+#include "letters/Gbk.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/TempDir.h"
 
@@ -20,7 +20,10 @@ letters::LetterNames names()
     return n;
 }
 
-InvincibleAnswers sampleAnswers() { return {gbk("温柔"), gbk("被珍惜的"), gbk("永远盛开")}; }
+InvincibleAnswers sampleAnswers()
+{
+    return {gbk("温柔"), gbk("被珍惜的"), gbk("永远盛开")};
+}
 
 std::string composed(const InvincibleAnswers& answers)
 {

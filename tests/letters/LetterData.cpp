@@ -66,8 +66,7 @@ TEST(LetterNames, StoresBothNamesCutToEightyBytesAtAWholeCharacter)
         {"80 bytes fit", eightyAscii, eightyAscii},
         {"81 ascii bytes", eightyAscii + "b", eightyAscii},
         {"41 chinese characters", repeated("爱", 41), repeated("爱", 40)},
-        {"odd start, character over the limit", "a" + repeated("爱", 40),
-         "a" + repeated("爱", 39)},
+        {"odd start, character over the limit", "a" + repeated("爱", 40), "a" + repeated("爱", 39)},
     };
     for (const auto& c : cases) {
         letters::LetterNames names;
@@ -132,10 +131,8 @@ TEST(InputCheckResult, OnlyAnEmptyNameIsMissing)
         InputCheckResult expected;
     };
     const std::vector<Case> cases = {
-        {"a", "b", InputCheckResult::Ok},
-        {" ", " ", InputCheckResult::Ok},
-        {"", "b", InputCheckResult::NamesMissing},
-        {"a", "", InputCheckResult::NamesMissing},
+        {"a", "b", InputCheckResult::Ok},          {" ", " ", InputCheckResult::Ok},
+        {"", "b", InputCheckResult::NamesMissing}, {"a", "", InputCheckResult::NamesMissing},
         {"", "", InputCheckResult::NamesMissing},
     };
     for (const auto& c : cases)
@@ -175,8 +172,8 @@ TEST(LetterFrame, NamesGoInByteForByte)
     letters::LetterBuffer buffer;
     letters::writeFrameOpening(buffer, letters::FrameStyle::Traditional, names);
     letters::writeFrameClosing(buffer, letters::FrameStyle::Chinese, names);
-    EXPECT_EQ(buffer.bytes(), "  Dear \r\n" + gbk("  爱你的，\r\n") + std::string(12, ' ') +
-                                  gbk(" 阿强 \r\n"));
+    EXPECT_EQ(buffer.bytes(),
+              "  Dear \r\n" + gbk("  爱你的，\r\n") + std::string(12, ' ') + gbk(" 阿强 \r\n"));
 }
 
 } // namespace

@@ -173,8 +173,7 @@ TEST_F(LetterWriterTest, DirectoryInTheTargetsPlaceIsRefusedAndLeftAsItWas)
     LetterWriter writer;
     writer.open("qtx.txt");
     writeSample(writer);
-    EXPECT_EQ(errorText([&] { writer.close(); }),
-              "File access denied: qtx.txt (Is a directory)");
+    EXPECT_EQ(errorText([&] { writer.close(); }), "File access denied: qtx.txt (Is a directory)");
 
     EXPECT_TRUE(fs::is_directory("qtx.txt"));
     EXPECT_EQ(listDirectory("qtx.txt"), Names{"inside"});

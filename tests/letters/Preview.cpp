@@ -28,7 +28,7 @@ TEST_F(PreviewTest, ReadsEveryByteUnchanged)
 {
     std::string bytes = "  Dear " + gbk("小芳") + "\r\n\r\n \r\n";
     bytes += std::string("\0\x81\xFF", 3);
-    bytes += std::string(20000, 'z'); // more than one read's worth
+    bytes += std::string(20000, 'z');  // more than one read's worth
     writeFileBytes("情书.txt", bytes); // on disk the name is UTF-8
     EXPECT_EQ(readPreview(gbk("情书.txt")), bytes);
     writeFileBytes("empty.txt", "");
@@ -43,7 +43,8 @@ TEST_F(PreviewTest, UnreadableFileRaisesCannotOpenWithThePath)
         std::string expected;
     } cases[] = {
         {"missing.txt", "Cannot open file \"./missing.txt\". No such file or directory"},
-        {gbk("情书.txt"), "Cannot open file \"./" + gbk("情书.txt") + "\". No such file or directory"},
+        {gbk("情书.txt"),
+         "Cannot open file \"./" + gbk("情书.txt") + "\". No such file or directory"},
         {"dir.txt", "Cannot open file \"./dir.txt\". Is a directory"},
     };
     for (const auto& c : cases) {

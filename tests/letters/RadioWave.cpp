@@ -1,5 +1,5 @@
-#include "letters/Gbk.h"
 #include "letters/RadioWave.h"
+#include "letters/Gbk.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/TempDir.h"
 

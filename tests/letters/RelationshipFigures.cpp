@@ -48,8 +48,8 @@ TEST(DigitalCheck, EachFieldIsRequiredAndMustBeAWholeNumber)
             InputCheckResult expected;
         };
         const std::vector<Case> cases = {
-            {"", InputCheckResult::Incomplete},  {" ", InputCheckResult::NotANumber},
-            {"1.5", InputCheckResult::NotANumber}, {"12 ", InputCheckResult::NotANumber},
+            {"", InputCheckResult::Incomplete},     {" ", InputCheckResult::NotANumber},
+            {"1.5", InputCheckResult::NotANumber},  {"12 ", InputCheckResult::NotANumber},
             {"0x1F", InputCheckResult::NotANumber}, {"2147483648", InputCheckResult::NotANumber},
         };
         for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-#include "letters/Gbk.h"
 #include "letters/Traditional.h"
+#include "letters/Gbk.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/TempDir.h"
 
@@ -91,30 +91,22 @@ TEST_F(TraditionalLetter, ProseIsValidGbkAndIndependentOfTheAnswers)
     }
 }
 
-struct PlacementCase {
-    std::string answer;
-};
-
-class TraditionalAnswerPlacement : public ::testing::TestWithParam<PlacementCase> {};
-
 // Whatever the user typed lands unchanged: blanks, commas, quotes, a lone
 // lead byte.
-TEST_P(TraditionalAnswerPlacement, AnswersAreWrittenByteForByte)
+TEST(TraditionalAnswers, AreWrittenByteForByte)
 {
-    const std::string& typed = GetParam().answer;
-    const auto lines = letterLines(composed({typed, typed, typed, typed}));
-    ASSERT_EQ(lines.size(), 22u);
-    EXPECT_TRUE(startsWith(lines[3], gbk("    你那") + typed + gbk("的头发") + ","));
-    EXPECT_EQ(lines[4], gbk("    更不用说你那对") + typed + gbk("的眼睛， "));
-    EXPECT_EQ(lines[7], gbk("    但最令我疯狂的，还是你那") + typed + gbk("，"));
-    EXPECT_EQ(lines[13], gbk("    你是如此的") + typed + gbk("，"));
+    const std::vector<std::string> typedAnswers = {" ", "  two  ", "a,b;\"c\" 'd'",
+                                                   gbk("《长发》，飘飘"), "\xC4"};
+    for (const std::string& typed : typedAnswers) {
+        const auto lines = letterLines(composed({typed, typed, typed, typed}));
+        ASSERT_EQ(lines.size(), 22u);
+        EXPECT_TRUE(startsWith(lines[3], gbk("    你那") + typed + gbk("的头发") + ","))
+            << lines[3];
+        EXPECT_EQ(lines[4], gbk("    更不用说你那对") + typed + gbk("的眼睛， "));
+        EXPECT_EQ(lines[7], gbk("    但最令我疯狂的，还是你那") + typed + gbk("，"));
+        EXPECT_EQ(lines[13], gbk("    你是如此的") + typed + gbk("，"));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Typed, TraditionalAnswerPlacement,
-                         ::testing::Values(PlacementCase{" "}, PlacementCase{"  two  "},
-                                           PlacementCase{"a,b;\"c\" 'd'"},
-                                           PlacementCase{gbk("《长发》，飘飘")},
-                                           PlacementCase{"\xC4"}));
 
 TEST_F(TraditionalLetter, FileHoldsExactlyTheComposedBytes)
 {

@@ -7,8 +7,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -21,10 +24,12 @@ void expectFixedAndCentred(QWidget& window)
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
 
+    // Centred before it was shown, so its frame may add a few pixels.
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const QPoint windowCentre = window.frameGeometry().center();
-    EXPECT_LE((windowCentre - centre).manhattanLength(), 2)
-        << windowCentre.x() << "," << windowCentre.y();
+    const QPoint offset = window.frameGeometry().center() - centre;
+    const QSize frame = window.frameGeometry().size() - window.size();
+    EXPECT_LE(std::abs(offset.x()), frame.width() + 1) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), frame.height() + 1) << offset.y();
 
     const QSize before = window.size();
     window.resize(before + QSize(200, 100));
@@ -33,16 +38,24 @@ void expectFixedAndCentred(QWidget& window)
 
 TEST(FixedWindow, AMainWindowsClientAreaIsItsCentralWidget)
 {
-    QMainWindow window;
-    window.setCentralWidget(new QLabel(QStringLiteral("云笺dedar")));
-    window.menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    window.menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    platform::makeFixedSize(&window, 554, 417);
-    window.show();
-    EXPECT_EQ(window.centralWidget()->size(), QSize(554, 417));
-    EXPECT_EQ(window.width(), 554);
-    EXPECT_EQ(window.height(), 417 + window.menuBar()->height());
-    expectFixedAndCentred(window);
+    for (bool withStatusBar : {false, true}) {
+        SCOPED_TRACE(withStatusBar ? "with a status bar" : "menu bar only");
+        QMainWindow window;
+        window.setCentralWidget(new QLabel(QStringLiteral("云笺dedar")));
+        window.menuBar()->addMenu(QStringLiteral("文件(&F)"));
+        window.menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+        int statusHeight = 0;
+        if (withStatusBar)
+            window.statusBar()->showMessage(QStringLiteral("就绪"));
+        platform::makeFixedSize(&window, 554, 417);
+        window.show();
+        if (withStatusBar)
+            statusHeight = window.statusBar()->height();
+        EXPECT_EQ(window.centralWidget()->size(), QSize(554, 417));
+        EXPECT_EQ(window.width(), 554);
+        EXPECT_EQ(window.height(), 417 + window.menuBar()->height() + statusHeight);
+        expectFixedAndCentred(window);
+    }
 }
 
 TEST(FixedWindow, ADialogIsFixedAtTheGivenSize)

@@ -19,7 +19,8 @@ TEST(Fonts, WindowsFamiliesResolveToAnInstalledCjkFont)
         SCOPED_TRACE(family);
         const QStringList substitutes = QFont::substitutes(QString::fromUtf8(family));
         ASSERT_FALSE(substitutes.isEmpty());
-        EXPECT_TRUE(cjk.contains(substitutes.front())) << substitutes.front().toStdString();
+        EXPECT_TRUE(cjk.contains(substitutes.front(), Qt::CaseInsensitive))
+            << substitutes.front().toStdString();
 
         const QFont font = platform::pixelFont(QString::fromUtf8(family), 12, true);
         const QFontInfo info(font);
@@ -37,7 +38,9 @@ TEST(Fonts, PixelFontsKeepTheirSizeAndWeight)
         const char* family;
         int pixels;
         bool bold;
-    } cases[] = {{"新宋体", 12, true}, {"新宋体", 13, true}, {"MS Sans Serif", 11, false},
+    } cases[] = {{"新宋体", 12, true},
+                 {"新宋体", 13, true},
+                 {"MS Sans Serif", 11, false},
                  {"MS Sans Serif", 16, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.pixels));

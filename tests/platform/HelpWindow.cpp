@@ -39,8 +39,8 @@ TEST_F(HelpWindow, FindsTheFileWhateverTheCaseOfItsName)
         const char* asked;
         const char* found; // empty: not found anywhere
     } cases[] = {
-        {"help.hlp", "help.hlp"},  {"HELP.hlp", "help.hlp"},   {"Help.HLP", "help.hlp"},
-        {"mixed.hlp", "Mixed.HLP"}, {"MIXED.HLP", "Mixed.HLP"}, {"folder.hlp", ""},
+        {"help.hlp", "help.hlp"},        {"HELP.hlp", "help.hlp"},   {"Help.HLP", "help.hlp"},
+        {"mixed.hlp", "Mixed.HLP"},      {"MIXED.HLP", "Mixed.HLP"}, {"folder.hlp", ""},
         {"nowhere-to-be-found.hlp", ""},
     };
     for (const auto& c : cases) {

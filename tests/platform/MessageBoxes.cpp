@@ -38,7 +38,9 @@ TEST(MessageBoxes, EachHelperAsksForItsOwnKindOfBox)
          BoxIcon::Warning, QStringLiteral("出错啦！"), QStringLiteral("选择错误"), ok,
          BoxButton::Ok},
         {"information",
-         [](QWidget* p) { platform::showInformation(p, QStringLiteral("无敌型已经被改为情书.txt")); },
+         [](QWidget* p) {
+             platform::showInformation(p, QStringLiteral("无敌型已经被改为情书.txt"));
+         },
          BoxIcon::Information, QStringLiteral("Information"),
          QStringLiteral("无敌型已经被改为情书.txt"), ok, BoxButton::Ok},
         {"plain", [](QWidget* p) { platform::showPlainMessage(p, QStringLiteral("Five")); },
@@ -85,8 +87,9 @@ TEST(MessageBoxes, ConfirmIsTrueOnlyForOk)
     for (BoxButton answer : {BoxButton::Ok, BoxButton::Cancel}) {
         testing_support::ScriptedBoxes boxes;
         boxes.answer(answer);
-        const bool confirmed = platform::confirm(nullptr, QStringLiteral("真的要清空所有的填空内容吗？"),
-                                                 QStringLiteral("确认你的操作"), BoxButton::Cancel);
+        const bool confirmed =
+            platform::confirm(nullptr, QStringLiteral("真的要清空所有的填空内容吗？"),
+                              QStringLiteral("确认你的操作"), BoxButton::Cancel);
         EXPECT_EQ(confirmed, answer == BoxButton::Ok);
     }
 }
@@ -96,8 +99,12 @@ TEST(MessageBoxes, RemovingTheAnswererRestoresTheRealBoxes)
     {
         testing_support::ScriptedBoxes boxes;
         boxes.answerCancel();
-        EXPECT_EQ(platform::showBox({BoxIcon::None, "a", "b", {BoxButton::Ok, BoxButton::Cancel},
-                                     BoxButton::Ok, nullptr}),
+        EXPECT_EQ(platform::showBox({BoxIcon::None,
+                                     "a",
+                                     "b",
+                                     {BoxButton::Ok, BoxButton::Cancel},
+                                     BoxButton::Ok,
+                                     nullptr}),
                   BoxButton::Cancel);
     }
     // With the script gone a real QMessageBox comes up; answer it by key.
@@ -108,9 +115,10 @@ TEST(MessageBoxes, RemovingTheAnswererRestoresTheRealBoxes)
         if (box != nullptr)
             QTest::keyClick(box, Qt::Key_Escape);
     });
-    EXPECT_EQ(platform::showBox({BoxIcon::None, "a", "b", {BoxButton::Ok, BoxButton::Cancel},
-                                 BoxButton::Ok, nullptr}),
-              BoxButton::Cancel);
+    EXPECT_EQ(
+        platform::showBox(
+            {BoxIcon::None, "a", "b", {BoxButton::Ok, BoxButton::Cancel}, BoxButton::Ok, nullptr}),
+        BoxButton::Cancel);
     EXPECT_TRUE(sawRealBox);
 }
 
@@ -156,17 +164,27 @@ TEST_P(RealMessageBox, AnswersWithTheButtonTheKeyChooses)
     EXPECT_EQ(buttonTexts.size(), c.buttons.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, RealMessageBox,
-    ::testing::Values(
-        RealBoxCase{"EnterTakesOkDefault", {BoxButton::Ok, BoxButton::Cancel}, BoxButton::Ok,
-                    Qt::Key_Return, BoxButton::Ok},
-        RealBoxCase{"EnterTakesCancelDefault", {BoxButton::Ok, BoxButton::Cancel},
-                    BoxButton::Cancel, Qt::Key_Return, BoxButton::Cancel},
-        RealBoxCase{"EscapeIsCancel", {BoxButton::Ok, BoxButton::Cancel}, BoxButton::Ok,
-                    Qt::Key_Escape, BoxButton::Cancel},
-        RealBoxCase{"EscapeIsOkWithoutCancel", {BoxButton::Ok}, BoxButton::Ok, Qt::Key_Escape,
-                    BoxButton::Ok}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, RealMessageBox,
+                         ::testing::Values(RealBoxCase{"EnterTakesOkDefault",
+                                                       {BoxButton::Ok, BoxButton::Cancel},
+                                                       BoxButton::Ok,
+                                                       Qt::Key_Return,
+                                                       BoxButton::Ok},
+                                           RealBoxCase{"EnterTakesCancelDefault",
+                                                       {BoxButton::Ok, BoxButton::Cancel},
+                                                       BoxButton::Cancel,
+                                                       Qt::Key_Return,
+                                                       BoxButton::Cancel},
+                                           RealBoxCase{"EscapeIsCancel",
+                                                       {BoxButton::Ok, BoxButton::Cancel},
+                                                       BoxButton::Ok,
+                                                       Qt::Key_Escape,
+                                                       BoxButton::Cancel},
+                                           RealBoxCase{"EscapeIsOkWithoutCancel",
+                                                       {BoxButton::Ok},
+                                                       BoxButton::Ok,
+                                                       Qt::Key_Escape,
+                                                       BoxButton::Ok}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -47,18 +47,17 @@ TEST_P(SelectNextVisiblePage, LandsOnTheNextPageWithAVisibleTab)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectNextVisiblePage,
-    ::testing::Values(
-        StepCase{"ForwardAllVisible", 5, {}, 1, true, 2},
-        StepCase{"BackwardAllVisible", 5, {}, 1, false, 0},
-        StepCase{"ForwardWrapsRound", 5, {}, 4, true, 0},
-        StepCase{"BackwardWrapsRound", 5, {}, 0, false, 4},
-        StepCase{"ForwardSkipsHidden", 5, {2, 3}, 1, true, 4},
-        StepCase{"BackwardSkipsHiddenAndWraps", 5, {0, 4}, 1, false, 3},
-        StepCase{"OnlyCurrentVisibleStays", 5, {1, 2, 3, 4}, 0, false, 0},
-        StepCase{"OnlyCurrentVisibleStaysForward", 5, {0, 1, 3, 4}, 2, true, 2},
-        StepCase{"FromAHiddenCurrentPageForward", 5, {0, 1, 3}, 1, true, 2},
-        StepCase{"FromAHiddenCurrentPageBackward", 5, {1, 2, 3}, 2, false, 0},
-        StepCase{"SinglePage", 1, {}, 0, true, 0}),
+    ::testing::Values(StepCase{"ForwardAllVisible", 5, {}, 1, true, 2},
+                      StepCase{"BackwardAllVisible", 5, {}, 1, false, 0},
+                      StepCase{"ForwardWrapsRound", 5, {}, 4, true, 0},
+                      StepCase{"BackwardWrapsRound", 5, {}, 0, false, 4},
+                      StepCase{"ForwardSkipsHidden", 5, {2, 3}, 1, true, 4},
+                      StepCase{"BackwardSkipsHiddenAndWraps", 5, {0, 4}, 1, false, 3},
+                      StepCase{"OnlyCurrentVisibleStays", 5, {1, 2, 3, 4}, 0, false, 0},
+                      StepCase{"OnlyCurrentVisibleStaysForward", 5, {0, 1, 3, 4}, 2, true, 2},
+                      StepCase{"FromAHiddenCurrentPageForward", 5, {0, 1, 3}, 1, true, 2},
+                      StepCase{"FromAHiddenCurrentPageBackward", 5, {1, 2, 3}, 2, false, 0},
+                      StepCase{"SinglePage", 1, {}, 0, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageControl, ShowOnlyPageHidesEveryOtherTabAndSelectsIt)

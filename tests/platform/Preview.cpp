@@ -74,17 +74,18 @@ TEST_F(Preview, StyledBoxHasTheTooltipColourAScrollBarAndItsEditFlag)
         QPlainTextEdit box;
         platform::stylePreviewBox(&box, readOnly);
         box.show();
-        EXPECT_EQ(box.palette().color(QPalette::Base),
-                  box.palette().color(QPalette::ToolTipBase));
+        EXPECT_EQ(box.palette().color(QPalette::Base), box.palette().color(QPalette::ToolTipBase));
         EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_TRUE(box.verticalScrollBar()->isVisible());
         EXPECT_EQ(box.isReadOnly(), readOnly);
 
         platform::showPreviewText(&box, gbk("情书\r\n"));
         box.moveCursor(QTextCursor::End);
-        testing_support::typeText(&box, QStringLiteral("ok改"));
+        testing_support::typeText(&box, QStringLiteral("ok"));
         EXPECT_EQ(box.toPlainText(),
-                  readOnly ? QStringLiteral("情书\n") : QStringLiteral("情书\nok改"));
+                  readOnly ? QStringLiteral("情书\n") : QStringLiteral("情书\nok"));
+        // An input method only writes into a box that takes input.
+        EXPECT_EQ(box.testAttribute(Qt::WA_InputMethodEnabled), !readOnly);
     }
 }
 

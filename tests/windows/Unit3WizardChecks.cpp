@@ -131,6 +131,11 @@ struct StopCase {
     QString message;
 };
 
+void PrintTo(const StopCase& stop, std::ostream* out)
+{
+    *out << stop.name;
+}
+
 class WizardStops : public testing_support::InScratchDirectory,
                     public ::testing::WithParamInterface<StopCase> {};
 
@@ -159,8 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"TraditionalFeatureMissing", 0, with(traditionalAnswers(), "Edit6", {}),
                  kIncomplete},
         StopCase{"TraditionalHairMissing", 0, with(traditionalAnswers(), "Edit4", {}), kIncomplete},
-        StopCase{"DigitalVisitsByHerMissing", 1, with(digitalAnswers(), "Edit19", {}),
-                 kIncomplete},
+        StopCase{"DigitalVisitsByHerMissing", 1, with(digitalAnswers(), "Edit19", {}), kIncomplete},
         StopCase{"DigitalDaysMissing", 1, with(digitalAnswers(), "Edit20", {}), kIncomplete},
         // A missing answer comes before a non-number.
         StopCase{"DigitalMissingAndNotANumber", 1,
@@ -260,11 +264,13 @@ TEST_F(WizardChecks, InconsistentAnswersWarnThenTheLetterCarriesEveryFigure)
     ASSERT_EQ(driver.step(), PreviewStep);
     const std::vector<std::string> lines = crlfLines(readFileBytes(scratch() / "smx.txt"));
     ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(lines[3], gbk("一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了20次，"
-                            "占66.6666666666667% ；你给我打了10次，占33.3333333333333%；"
-                            "每次通话平均5分钟，最长的达3分钟，最短的也有1分钟...... "));
-    EXPECT_EQ(lines[5], gbk("二、我们约会共4次，平均每25天一次。其中我主动约你3次，占75% ；你约我1次，"
-                            "占25% ；每次约会平均花2小时，最长的达3小时，最短的也有1小时...... "));
+    EXPECT_EQ(lines[3],
+              gbk("一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了20次，"
+                  "占66.6666666666667% ；你给我打了10次，占33.3333333333333%；"
+                  "每次通话平均5分钟，最长的达3分钟，最短的也有1分钟...... "));
+    EXPECT_EQ(lines[5],
+              gbk("二、我们约会共4次，平均每25天一次。其中我主动约你3次，占75% ；你约我1次，"
+                  "占25% ；每次约会平均花2小时，最长的达3小时，最短的也有1小时...... "));
     EXPECT_EQ(driver.edit("Edit9")->text(), QStringLiteral("20"));
 }
 

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,8 +68,13 @@ inline std::vector<std::string> crlfLines(const std::string& bytes)
 }
 
 class WizardDriver {
+    std::unique_ptr<Twizard> owned_;
+
 public:
-    WizardDriver() { wizard.show(); }
+    // A wizard of its own, shown.
+    WizardDriver() : owned_(std::make_unique<Twizard>()), wizard(*owned_) { wizard.show(); }
+    // A wizard the program made and shows.
+    explicit WizardDriver(Twizard& shown) : wizard(shown) {}
 
     QTabWidget* steps() { return child<QTabWidget>(&wizard, "PageControl1"); }
     QTabWidget* answerPages() { return child<QTabWidget>(&wizard, "PageControl2"); }
@@ -113,7 +119,7 @@ public:
         fill(answers);
     }
 
-    Twizard wizard;
+    Twizard& wizard;
 };
 
 // Answers that pass every check of each type.
@@ -129,10 +135,9 @@ inline Entries traditionalAnswers()
 // hours); visits 5 by me, 0 by her.
 inline Entries digitalAnswers()
 {
-    return {{"Edit20", "100"}, {"Edit8", "30"},  {"Edit9", "20"},  {"Edit11", "5"},
-            {"Edit12", "10"},  {"Edit13", "1"},  {"Edit10", "4"},  {"Edit14", "3"},
-            {"Edit15", "2"},   {"Edit16", "3"},  {"Edit17", "1"},  {"Edit18", "5"},
-            {"Edit19", "0"}};
+    return {{"Edit20", "100"}, {"Edit8", "30"}, {"Edit9", "20"}, {"Edit11", "5"}, {"Edit12", "10"},
+            {"Edit13", "1"},   {"Edit10", "4"}, {"Edit14", "3"}, {"Edit15", "2"}, {"Edit16", "3"},
+            {"Edit17", "1"},   {"Edit18", "5"}, {"Edit19", "0"}};
 }
 
 inline Entries radioWaveAnswers()

@@ -30,6 +30,11 @@ struct RunCase {
     std::vector<LineCheck> lines;
 };
 
+void PrintTo(const RunCase& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
 // The same answers as the letter core takes them, to compose the expected
 // letter in memory: a field mapped to the wrong answer shows up here.
 std::string composedLetter(int typeIndex)
@@ -39,9 +44,9 @@ std::string composedLetter(int typeIndex)
     letters::LetterBuffer buffer;
     switch (typeIndex) {
     case 0:
-        letters::compose(buffer, names,
-                         letters::TraditionalAnswers{gbk("乌黑亮丽"), gbk("水汪汪"), gbk("嘴唇"),
-                                                     gbk("温柔")});
+        letters::compose(
+            buffer, names,
+            letters::TraditionalAnswers{gbk("乌黑亮丽"), gbk("水汪汪"), gbk("嘴唇"), gbk("温柔")});
         break;
     case 1: {
         const letters::DigitalAnswers answers{"100", "30", "20", "5", "10", "1", "4",
@@ -51,9 +56,9 @@ std::string composedLetter(int typeIndex)
         break;
     }
     case 2:
-        letters::compose(buffer, names,
-                         letters::RadioWaveAnswers{gbk("风筝"), gbk("图书馆"), gbk("海边"),
-                                                   gbk("泰坦尼克号")});
+        letters::compose(
+            buffer, names,
+            letters::RadioWaveAnswers{gbk("风筝"), gbk("图书馆"), gbk("海边"), gbk("泰坦尼克号")});
         break;
     default:
         letters::compose(buffer, names,

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,30 +147,27 @@ TEST_F(SettingsDialog, CurrentNameFollowsTheTypeList)
     table.set(LetterType::Invincible, gbk("情书.txt"));
     struct Step {
         const char* what;
-        std::function<void(SettingsDialog&)> act;
+        std::function<void()> act;
         QString label3;
     };
     const std::vector<Step> steps = {
-        {"arrow to 传统型", [](SettingsDialog& t) { t.chooseEntry(0); }, "qtx.txt"},
-        {"arrow to 数码革命型", [](SettingsDialog& t) { QTest::keyClick(t.combo, Qt::Key_Down); },
-         "smx.txt"},
-        {"arrow to 电波篇", [](SettingsDialog& t) { QTest::keyClick(t.combo, Qt::Key_Down); },
-         "dbx.txt"},
-        {"arrow to 无敌型", [](SettingsDialog& t) { QTest::keyClick(t.combo, Qt::Key_Down); },
+        {"arrow to 传统型", [this] { chooseEntry(0); }, "qtx.txt"},
+        {"arrow to 数码革命型", [this] { QTest::keyClick(combo, Qt::Key_Down); }, "smx.txt"},
+        {"arrow to 电波篇", [this] { QTest::keyClick(combo, Qt::Key_Down); }, "dbx.txt"},
+        {"arrow to 无敌型", [this] { QTest::keyClick(combo, Qt::Key_Down); },
          QStringLiteral("情书.txt")},
-        {"a text of his own", [](SettingsDialog& t) { t.typeIntoCombo(QStringLiteral("情诗")); },
-         ""},
+        {"a text of his own", [this] { typeIntoCombo(QStringLiteral("情诗")); }, ""},
         {"the index is stale once he types",
-         [](SettingsDialog& t) {
-             t.typeIntoCombo(QStringLiteral("电波篇"));
-             testing_support::typeText(t.combo->lineEdit(), QStringLiteral("x"));
+         [this] {
+             typeIntoCombo(QStringLiteral("电波篇"));
+             testing_support::typeText(combo->lineEdit(), QStringLiteral("x"));
          },
          ""},
-        {"typing a caption selects it",
-         [](SettingsDialog& t) { t.typeIntoCombo(QStringLiteral("电波篇")); }, "dbx.txt"},
+        {"typing a caption selects it", [this] { typeIntoCombo(QStringLiteral("电波篇")); },
+         "dbx.txt"},
     };
     for (const Step& step : steps) {
-        step.act(*this);
+        step.act();
         EXPECT_EQ(label3->text(), step.label3) << step.what;
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -180,6 +178,11 @@ struct RefusedCase {
     QString typed;
     int entry; // -1: the list left at "请选择"
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class RefusedName : public SettingsDialog, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -238,6 +241,11 @@ struct AcceptedCase {
     QString information;
 };
 
+void PrintTo(const AcceptedCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class AcceptedName : public SettingsDialog, public ::testing::WithParamInterface<AcceptedCase> {};
 
 TEST_P(AcceptedName, StoresTheNameTellsAndCloses)
@@ -284,11 +292,83 @@ TEST_F(SettingsDialog, AcceptsACaptionTypedIntoTheList)
     EXPECT_EQ(table.fileName(LetterType::RadioWave), gbk("短波.txt"));
 }
 
+enum class NoEntry { Untouched, OwnText, StaleIndex, Emptied };
+
+class NoEntrySelected : public SettingsDialog, public ::testing::WithParamInterface<NoEntry> {};
+
+TEST_P(NoEntrySelected, WarnsAndClosesWithoutAChange)
+{
+    switch (GetParam()) {
+    case NoEntry::Untouched:
+        break;
+    case NoEntry::OwnText:
+        typeIntoCombo(QStringLiteral("情书大全"));
+        break;
+    case NoEntry::StaleIndex: // picked, then typed over
+        chooseEntry(1);
+        testing_support::typeText(combo->lineEdit(), QStringLiteral("型"));
+        break;
+    case NoEntry::Emptied:
+        chooseEntry(0);
+        typeIntoCombo(QString());
+        break;
+    }
+    typeName(QStringLiteral("情书"));
+    boxes.answerOk();
+    testing_support::click(button1);
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::BoxRequest& box = boxes.shown().front();
+    EXPECT_EQ(box.icon, BoxIcon::Warning);
+    EXPECT_EQ(box.caption, QStringLiteral("出错啦！"));
+    EXPECT_EQ(box.text, QStringLiteral("选择错误"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(namesIn(table), defaultNames());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NoEntrySelected,
+                         ::testing::Values(NoEntry::Untouched, NoEntry::OwnText,
+                                           NoEntry::StaleIndex, NoEntry::Emptied));
+
+enum class Leave { CancelButton, CloseBox, EscapeKey };
+
+class LeavingWithoutOk : public SettingsDialog, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(LeavingWithoutOk, KeepsTheTable)
+{
+    chooseEntry(3);
+    typeName(QStringLiteral("情书"));
+    switch (GetParam()) {
+    case Leave::CancelButton:
+        testing_support::click(button2);
+        break;
+    case Leave::CloseBox:
+        dialog.close();
+        break;
+    case Leave::EscapeKey:
+        QTest::keyClick(edit1, Qt::Key_Escape);
+        break;
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(namesIn(table), defaultNames());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingWithoutOk,
+                         ::testing::Values(Leave::CancelButton, Leave::CloseBox, Leave::EscapeKey));
+
 struct LongNameCase {
     const char* what;
     QString typed;
     std::string storedGbk;
 };
+
+void PrintTo(const LongNameCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class LongName : public SettingsDialog, public ::testing::WithParamInterface<LongNameCase> {};
 

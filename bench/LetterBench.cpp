@@ -1,0 +1,201 @@
+// How fast letters are composed in memory, and what the letter writer
+// costs over the bare system calls of a safe file replacement.
+#include "letters/DigitalRevolution.h"
+#include "letters/Gbk.h"
+#include "letters/Invincible.h"
+#include "letters/LetterWriter.h"
+#include "letters/RadioWave.h"
+#include "letters/Traditional.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace letters;
+
+LetterNames sampleNames()
+{
+    LetterNames names;
+    names.store(toGbk("阿强"), toGbk("小芳"));
+    return names;
+}
+
+TraditionalAnswers traditionalAnswers()
+{
+    return {toGbk("乌黑亮丽"), toGbk("水汪汪"), toGbk("嘴唇"), toGbk("温柔体贴")};
+}
+
+DigitalAnswers digitalAnswers()
+{
+    return {"365", "300", "200", "25", "180", "1", "120", "80", "3", "12", "1", "10", "7"};
+}
+
+RadioWaveAnswers radioWaveAnswers()
+{
+    return {toGbk("小狗"), toGbk("办公室"), toGbk("海边"), toGbk("泰坦尼克号")};
+}
+
+InvincibleAnswers invincibleAnswers()
+{
+    return {toGbk("明亮"), toGbk("温柔"), toGbk("玫瑰")};
+}
+
+template <typename Compose> void composeInMemory(benchmark::State& state, Compose compose)
+{
+    LetterBuffer buffer;
+    for (auto _ : state) {
+        buffer.clear();
+        compose(buffer);
+        benchmark::DoNotOptimize(buffer.bytes().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(buffer.bytes().size()));
+}
+
+void BM_ComposeTraditional(benchmark::State& state)
+{
+    const auto names = sampleNames();
+    const auto answers = traditionalAnswers();
+    composeInMemory(state, [&](LetterSink& sink) { compose(sink, names, answers); });
+}
+
+void BM_ComposeDigitalRevolution(benchmark::State& state)
+{
+    const auto names = sampleNames();
+    const auto answers = digitalAnswers();
+    const auto figs = figures(answers, true, FigureMode::MainWindow);
+    composeInMemory(state, [&](LetterSink& sink) { compose(sink, names, answers, figs); });
+}
+
+void BM_ComposeRadioWave(benchmark::State& state)
+{
+    const auto names = sampleNames();
+    const auto answers = radioWaveAnswers();
+    composeInMemory(state, [&](LetterSink& sink) { compose(sink, names, answers); });
+}
+
+void BM_ComposeInvincible(benchmark::State& state)
+{
+    const auto names = sampleNames();
+    const auto answers = invincibleAnswers();
+    composeInMemory(state, [&](LetterSink& sink) { compose(sink, names, answers); });
+}
+
+BENCHMARK(BM_ComposeTraditional);
+BENCHMARK(BM_ComposeDigitalRevolution);
+BENCHMARK(BM_ComposeRadioWave);
+BENCHMARK(BM_ComposeInvincible);
+
+// A scratch folder for the files, removed when the program ends. Kept on
+// the heap so that it outlives the exit handler that removes it.
+const fs::path& scratchFolder()
+{
+    static const fs::path* folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "dedar-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a scratch folder");
+        return new fs::path(pattern);
+    }();
+    static const int removeAtExit = std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(*folder, ignored);
+    });
+    (void)removeAtExit;
+    return *folder;
+}
+
+// The traditional letter as lines, to be written the way a template does.
+std::vector<std::string> letterLines()
+{
+    LetterBuffer buffer;
+    compose(buffer, sampleNames(), traditionalAnswers());
+    std::vector<std::string> lines;
+    const std::string& bytes = buffer.bytes();
+    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+void writeThroughLetterWriter(const std::vector<std::string>& lines)
+{
+    LetterWriter writer(scratchFolder());
+    writer.open("qtx.txt");
+    for (const auto& line : lines)
+        writer.writeLine(line);
+    writer.close();
+}
+
+// The same replacement done by hand: temporary file, write, flush, rename.
+void writeWithPlainCalls(const std::string& bytes)
+{
+    const fs::path target = scratchFolder() / "plain.txt";
+    std::string temporary = (scratchFolder() / ".plain.txt.XXXXXX").string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0)
+        throw std::runtime_error("plain write failed");
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const auto& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+void BM_WriteLetterWriter(benchmark::State& state)
+{
+    const auto lines = letterLines();
+    for (auto _ : state)
+        writeThroughLetterWriter(lines);
+}
+
+void BM_WritePlainCalls(benchmark::State& state)
+{
+    const std::string bytes = joined(letterLines());
+    for (auto _ : state)
+        writeWithPlainCalls(bytes);
+}
+
+// Both in turn, so that the ratio compares them under the same disk load.
+void BM_WriterOverPlainRatio(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto lines = letterLines();
+    const std::string bytes = joined(lines);
+    Clock::duration writer{}, plain{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        writeThroughLetterWriter(lines);
+        const auto t1 = Clock::now();
+        writeWithPlainCalls(bytes);
+        const auto t2 = Clock::now();
+        writer += t1 - t0;
+        plain += t2 - t1;
+    }
+    const auto micros = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["writer_us"] = micros(writer);
+    state.counters["plain_us"] = micros(plain);
+    state.counters["ratio"] = micros(writer) / micros(plain);
+}
+
+BENCHMARK(BM_WriteLetterWriter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WritePlainCalls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriterOverPlainRatio)->Unit(benchmark::kMicrosecond);
+
+} // namespace
