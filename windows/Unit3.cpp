@@ -51,7 +51,7 @@ Twizard::~Twizard() = default;
 void Twizard::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Shown again after a move between screens or a restore: not a new showing.
+    // Restored from being minimised is not a new showing.
     if (!event->spontaneous())
         platform::guarded(this, [this] { FormShow(); });
 }

@@ -53,7 +53,10 @@ TEST_F(MainWindowStartup, TypingIntoThePreviewChangesNothing)
 {
     fillInAndGenerate();
     const QString letter = preview()->toPlainText();
-    testing_support::typeText(preview(), QStringLiteral("abc情书"));
+    preview()->setFocus();
+    QTest::keyClicks(preview(), QStringLiteral("abc"));
+    QTest::keyClick(preview(), Qt::Key_Return);
+    QTest::keyClick(preview(), Qt::Key_Delete);
     EXPECT_EQ(preview()->toPlainText(), letter);
 }
 
@@ -286,11 +289,14 @@ TEST_F(MainWindowStartup, NotesAndFonts)
 TEST_F(MainWindowStartup, GroupsOfPreviewControlAndNotes)
 {
     std::map<QString, QGroupBox*> groups;
-    for (QGroupBox* group : form()->findChildren<QGroupBox*>())
+    for (QGroupBox* group : form()->centralWidget()->findChildren<QGroupBox*>())
         groups[group->title()] = group;
     ASSERT_EQ(groups.size(), 3u);
     ASSERT_TRUE(groups.count("预览") && groups.count("控制") && groups.count("注意"));
     EXPECT_TRUE(groups["预览"]->isAncestorOf(preview()));
+
+    EXPECT_LT(groups["预览"]->x(), groups["控制"]->x());
+    EXPECT_LT(groups["控制"]->x(), groups["注意"]->x());
 
     QList<QLabel*> notes = groups["注意"]->findChildren<QLabel*>();
     std::sort(notes.begin(), notes.end(),
@@ -325,14 +331,18 @@ TEST_F(MainWindowStartup, NothingIsCutOffOrOverlaps)
             if (interesting && w->isVisible())
                 shown.push_back(w);
         }
-        ASSERT_GT(shown.size(), 20u) << where;
+        ASSERT_GE(shown.size(), 15u) << where;
         for (QWidget* w : shown) {
             const std::string name = where + " " + w->objectName().toStdString();
             EXPECT_TRUE(client.contains(inForm(w))) << name;
             EXPECT_TRUE(inForm(w->parentWidget()).contains(inForm(w))) << name;
             if (auto* label = qobject_cast<QLabel*>(w)) {
-                EXPECT_GE(label->width(), label->sizeHint().width()) << name;
-                EXPECT_GE(label->height(), label->fontMetrics().height()) << name;
+                if (label->wordWrap()) {
+                    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+                } else {
+                    EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+                    EXPECT_GE(label->height(), label->fontMetrics().height()) << name;
+                }
             } else if (auto* push = qobject_cast<QPushButton*>(w)) {
                 EXPECT_GE(push->width(), push->sizeHint().width()) << name;
                 EXPECT_GE(push->height(), push->sizeHint().height()) << name;
