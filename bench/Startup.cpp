@@ -9,15 +9,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -26,6 +30,7 @@ namespace {
 
 constexpr double kTimeTarget = 1.3;
 constexpr double kMemoryTarget = 1.2;
+constexpr int kTimeoutMs = 30'000;
 
 struct Start {
     double seconds = 0;
@@ -74,6 +79,18 @@ Start startOnce(const std::string& program)
     posix_spawn_file_actions_destroy(&actions);
     if (spawnError != 0)
         throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawnError));
+
+    // A program that never quits (no idle hook) must not hang the run.
+    const int exited = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (exited >= 0) {
+        pollfd watch{exited, POLLIN, 0};
+        int ready;
+        while ((ready = ::poll(&watch, 1, kTimeoutMs)) < 0 && errno == EINTR) {
+        }
+        ::close(exited);
+        if (ready == 0)
+            ::kill(pid, SIGKILL);
+    }
 
     int status = 0;
     rusage usage{};

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,35 +136,52 @@ void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
     boxesShown = 0;
 
     using Clock = std::chrono::steady_clock;
-    std::vector<double> window, core;
-    for (auto _ : state) {
+    // Through the window: the click, up to the preview filled.
+    auto clickGenerate = [&]() -> double {
         preview->clear();
         const auto clicked = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
         const auto shown = Clock::now();
-        if (preview->document()->isEmpty() || boxesShown != 0) {
-            state.SkipWithError("the click did not fill the preview without a box");
-            return;
-        }
+        if (preview->document()->isEmpty() || boxesShown != 0)
+            throw std::runtime_error("the click did not fill the preview without a box");
         // Repaints and the like, outside the measured span.
         QApplication::processEvents();
-
-        letters::LetterAnswers coreCopy = answers;
+        return std::chrono::duration<double>(shown - clicked).count();
+    };
+    // The core alone: check, write, read back.
+    auto generateInCore = [&]() -> double {
+        letters::LetterAnswers copy = answers;
         const auto started = Clock::now();
-        const letters::GenerationResult result = letters::generateLetter(
-            names, coreCopy, letters::FigureMode::MainWindow, fileName,
-            [](letters::InputCheckResult) { ++boxesShown; });
+        const letters::GenerationResult result =
+            letters::generateLetter(names, copy, letters::FigureMode::MainWindow, fileName,
+                                    [](letters::InputCheckResult) { ++boxesShown; });
         benchmark::DoNotOptimize(result.preview.data());
         const auto done = Clock::now();
-        if (!result.written || boxesShown != 0) {
-            state.SkipWithError("the core did not write the letter");
-            return;
-        }
+        if (!result.written || boxesShown != 0)
+            throw std::runtime_error("the core did not write the letter");
+        return std::chrono::duration<double>(done - started).count();
+    };
 
-        const double windowSeconds = std::chrono::duration<double>(shown - clicked).count();
-        state.SetIterationTime(windowSeconds);
-        window.push_back(windowSeconds * 1e6);
-        core.push_back(std::chrono::duration<double>(done - started).count() * 1e6);
+    // In turns: a flush to disk right after another one waits longer.
+    std::vector<double> window, core;
+    bool windowFirst = true;
+    try {
+        for (auto _ : state) {
+            double windowSeconds = 0;
+            if (windowFirst) {
+                windowSeconds = clickGenerate();
+                core.push_back(generateInCore() * 1e6);
+            } else {
+                core.push_back(generateInCore() * 1e6);
+                windowSeconds = clickGenerate();
+            }
+            windowFirst = !windowFirst;
+            state.SetIterationTime(windowSeconds);
+            window.push_back(windowSeconds * 1e6);
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
     }
 
     // Medians: a single slow flush to disk should not decide the ratio.

@@ -28,7 +28,10 @@ constexpr int kClientWidth = 554;
 constexpr int kClientHeight = 417;
 constexpr int kNotApplicablePage = 4;
 
-QString confirmCaption() { return QStringLiteral("确认你的操作"); }
+QString confirmCaption()
+{
+    return QStringLiteral("确认你的操作");
+}
 
 void showCheckMessage(QWidget* parent, letters::InputCheckResult result)
 {
@@ -40,7 +43,7 @@ void showCheckMessage(QWidget* parent, letters::InputCheckResult result)
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    edits_ = {nullptr,     ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,
+    edits_ = {nullptr,    ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,
               ui->Edit7,  ui->Edit8,  ui->Edit9,  ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13,
               ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20,
               ui->Edit21, ui->Edit22, ui->Edit23, ui->Edit24, ui->Edit25, ui->Edit26};
@@ -247,11 +250,20 @@ void TForm1::BitBtn3Click()
     close();
 }
 
-void TForm1::N5Click() { BitBtn3Click(); }
+void TForm1::N5Click()
+{
+    BitBtn3Click();
+}
 
-void TForm1::BitBtn4Click() { platform::showHelpContents(QStringLiteral("help.hlp")); }
+void TForm1::BitBtn4Click()
+{
+    platform::showHelpContents(QStringLiteral("help.hlp"));
+}
 
-void TForm1::N6Click() { platform::shellOpen(this, QStringLiteral("HELP.hlp")); }
+void TForm1::N6Click()
+{
+    platform::shellOpen(this, QStringLiteral("HELP.hlp"));
+}
 
 void TForm1::N7Click()
 {

@@ -52,7 +52,9 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
         palette.setColor(QPalette::WindowText, QColor(Qt::darkBlue));
         link->setPalette(palette);
     }
-    platform::makeFixedSize(this, 362, 296);
+    // A dialog border: fixed size, no minimise or maximise box.
+    setFixedSize(362, 296);
+    platform::centreOnScreen(this);
 
     for (QWidget* watched : {ui->Image1, ui->Label1, ui->Label2, ui->Image3})
         watched->installEventFilter(this);

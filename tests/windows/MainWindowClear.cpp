@@ -14,6 +14,11 @@ struct ClearPageCase {
     int first, last;
 };
 
+void PrintTo(const ClearPageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::string printClear(const ::testing::TestParamInfo<ClearPageCase>& info)
 {
     return info.param.name;
@@ -76,9 +81,14 @@ struct ConfirmedCase {
     const char* control; // a button, or else a menu entry
     QString text;
     platform::BoxButton defaultButton;
-    int lastEmptied;     // Edit1 up to this one are emptied
+    int lastEmptied; // Edit1 up to this one are emptied
     bool previewEmptied;
 };
+
+void PrintTo(const ConfirmedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::string printConfirmed(const ::testing::TestParamInfo<ConfirmedCase>& info)
 {

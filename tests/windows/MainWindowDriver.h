@@ -72,7 +72,10 @@ inline const Entries kAllAnswers = {
 
 inline const char* const kFiles[] = {"qtx.txt", "smx.txt", "dbx.txt", "wdx.txt"};
 
-inline QString helpTitle() { return QStringLiteral("dedar帮助"); }
+inline QString helpTitle()
+{
+    return QStringLiteral("dedar帮助");
+}
 
 // The visible top-level windows titled `title`.
 inline int visibleWindowsTitled(const QString& title)
@@ -87,8 +90,7 @@ inline int visibleWindowsTitled(const QString& title)
 
 inline void expectBox(const platform::BoxRequest& box, platform::BoxIcon icon,
                       const QString& caption, const QString& text,
-                      const QList<platform::BoxButton>& buttons,
-                      platform::BoxButton defaultButton)
+                      const QList<platform::BoxButton>& buttons, platform::BoxButton defaultButton)
 {
     EXPECT_EQ(box.icon, icon) << text.toStdString();
     EXPECT_EQ(box.caption, caption) << text.toStdString();

@@ -20,7 +20,8 @@ using testing_support::startsWith;
 
 const std::string kPhoneLine =
     "一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了20次，占66.6666666666667% "
-    "；你给我打了10次，占33.3333333333333%；每次通话平均5分钟，最长的达30分钟，最短的也有1分钟...... ";
+    "；你给我打了10次，占33.3333333333333%；每次通话平均5分钟，最长的达30分钟，最短的也有1分钟....."
+    ". ";
 const std::string kDatesLine =
     "二、我们约会共4次，平均每25天一次。其中我主动约你1次，占25% ；你约我3次，占75% "
     "；每次约会平均花3小时，最长的达5小时，最短的也有1小时...... ";
@@ -68,7 +69,15 @@ struct PageCase {
     letters::LetterAnswers answers; // as typed above, for the core's own letter
 };
 
-std::string printCase(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string printCase(const ::testing::TestParamInfo<PageCase>& info)
+{
+    return info.param.name;
+}
 
 letters::DigitalAnswers digitalAnswers()
 {
@@ -210,7 +219,8 @@ TEST_F(MainWindowGenerate, TraditionalAnswersGoInByteForByte)
 
 TEST_F(MainWindowGenerate, GeneratingAgainReplacesTheWholeLetter)
 {
-    typeNames(QStringLiteral("一个名字很长很长很长的男孩"), QStringLiteral("一个名字很长很长的女孩"));
+    typeNames(QStringLiteral("一个名字很长很长很长的男孩"),
+              QStringLiteral("一个名字很长很长的女孩"));
     typeAll(kAllAnswers);
     showPage(InvinciblePage);
     generate();
@@ -248,6 +258,11 @@ struct CheckCase {
     Entries changes; // typed over the complete answers; "" empties a field
     QString message;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::string printCheck(const ::testing::TestParamInfo<CheckCase>& info)
 {
@@ -311,6 +326,11 @@ struct ResetCase {
     std::string phoneLine, datesLine;
 };
 
+void PrintTo(const ResetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::string printReset(const ::testing::TestParamInfo<ResetCase>& info)
 {
     return info.param.name;
@@ -361,8 +381,7 @@ TEST_P(DigitalResets, RewriteTheFieldsAndTheLetter)
     EXPECT_EQ(preview()->toPlainText(), previewOf(letterFile("smx.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, DigitalResets, ::testing::ValuesIn(kResetCases),
-                         printReset);
+INSTANTIATE_TEST_SUITE_P(MainWindow, DigitalResets, ::testing::ValuesIn(kResetCases), printReset);
 
 TEST_F(MainWindowGenerate, InconsistentAnswersWarnThenWriteWithoutPhoneFigures)
 {
@@ -453,7 +472,8 @@ TEST_F(MainWindowGenerate, FileErrorIsShownAndTheProgramGoesOn)
     const platform::BoxRequest& box = boxes.shown()[0];
     EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
     EXPECT_EQ(box.caption, QStringLiteral("dedar"));
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("File access denied"))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("File access denied")))
+        << box.text.toStdString();
     EXPECT_EQ(box.buttons, QList<platform::BoxButton>{platform::BoxButton::Ok});
     EXPECT_EQ(preview()->toPlainText(), earlierPreview);
     EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"qtx.txt", "wdx.txt"}));

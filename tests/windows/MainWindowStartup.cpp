@@ -135,7 +135,7 @@ TEST_F(MainWindowStartup, MenusHoldTheirEntries)
         ASSERT_NE(menu, nullptr);
         const QList<QAction*> entries = menu->actions();
         ASSERT_EQ(entries.size(), static_cast<qsizetype>(menus[m].entries.size()));
-        for (std::size_t e = 0; e < entries.size(); ++e) {
+        for (std::size_t e = 0; e < menus[m].entries.size(); ++e) {
             EXPECT_EQ(entries[e]->objectName(), QLatin1String(menus[m].entries[e].name));
             EXPECT_EQ(entries[e]->text(), menus[m].entries[e].text);
         }
@@ -151,6 +151,11 @@ struct FieldCase {
     QString before;
     QString after; // empty: nothing follows on the row
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << "Edit" << c.number;
+}
 
 std::string printField(const ::testing::TestParamInfo<FieldCase>& info)
 {
@@ -275,8 +280,8 @@ TEST_F(MainWindowStartup, NotesAndFonts)
     for (int number : {1, 2}) {
         QLabel* prompt = nullptr;
         for (QLabel* label : form()->findChildren<QLabel*>()) {
-            if (label->text() == (number == 1 ? QStringLiteral("您的名字")
-                                              : QStringLiteral("您女友的名字")))
+            if (label->text() ==
+                (number == 1 ? QStringLiteral("您的名字") : QStringLiteral("您女友的名字")))
                 prompt = label;
         }
         ASSERT_NE(prompt, nullptr);
@@ -299,8 +304,7 @@ TEST_F(MainWindowStartup, GroupsOfPreviewControlAndNotes)
     EXPECT_LT(groups["控制"]->x(), groups["注意"]->x());
 
     QList<QLabel*> notes = groups["注意"]->findChildren<QLabel*>();
-    std::sort(notes.begin(), notes.end(),
-              [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    std::sort(notes.begin(), notes.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     ASSERT_EQ(notes.size(), 3);
     EXPECT_EQ(notes[0]->text(), QStringLiteral("1.生成的情书都在程序运行的目录底下。"));
     EXPECT_EQ(notes[1]->text(), QString());
