@@ -6,6 +6,7 @@
 
 #include "letters/Generation.h"
 #include "letters/LetterType.h"
+#include "letters/Preview.h"
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
@@ -121,6 +122,12 @@ void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
         state.SkipWithError("the main window lacks its controls");
         return;
     }
+    for (int number = 1; number <= 26; ++number) {
+        if (edit(number) == nullptr) {
+            state.SkipWithError("the main window lacks an answer field");
+            return;
+        }
+    }
     edit(1)->setText(kSender);
     edit(2)->setText(kRecipient);
     for (const auto& [number, text] : kAnswers.at(type))
@@ -166,6 +173,13 @@ void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
     std::vector<double> window, core;
     bool windowFirst = true;
     try {
+        // Once unmeasured, which also loads the preview's fonts: both ways
+        // must write the very same letter, or the ratio compares nothing.
+        clickGenerate();
+        const std::string fromWindow = letters::readPreview(fileName);
+        generateInCore();
+        if (letters::readPreview(fileName) != fromWindow)
+            throw std::runtime_error("the window and the core wrote different letters");
         for (auto _ : state) {
             double windowSeconds = 0;
             if (windowFirst) {
