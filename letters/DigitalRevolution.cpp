@@ -243,10 +243,7 @@ void compose(LetterSink& sink, const LetterNames& names, const DigitalAnswers& a
 void compose(const LetterNames& names, const DigitalAnswers& answers,
              const RelationshipFigures& figures, std::string_view fileNameGbk)
 {
-    LetterWriter writer;
-    writer.open(fileNameGbk);
-    compose(writer, names, answers, figures);
-    writer.close();
+    writeLetterFile(fileNameGbk, [&](LetterSink& sink) { compose(sink, names, answers, figures); });
 }
 
 } // namespace letters

@@ -21,6 +21,7 @@ InputCheckResult check(const InvincibleAnswers& answers);
 // Writes the 34 lines of the letter, frame included.
 void compose(LetterSink& sink, const LetterNames& names, const InvincibleAnswers& answers);
 
-void compose(const LetterNames& names, const InvincibleAnswers& answers, std::string_view fileNameGbk);
+void compose(const LetterNames& names, const InvincibleAnswers& answers,
+             std::string_view fileNameGbk);
 
 } // namespace letters

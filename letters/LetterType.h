@@ -25,6 +25,9 @@ std::string_view defaultFileName(LetterType type);
 // The type for an index 0 to 3, none otherwise.
 std::optional<LetterType> letterTypeAt(int index);
 
-inline constexpr int indexOf(LetterType type) { return static_cast<int>(type); }
+inline constexpr int indexOf(LetterType type)
+{
+    return static_cast<int>(type);
+}
 
 } // namespace letters

@@ -70,4 +70,14 @@ private:
     int fd_ = -1;
 };
 
+// Writes one whole letter file: `compose` fills the writer between open
+// and close.
+template <typename Compose> void writeLetterFile(std::string_view fileNameGbk, Compose&& compose)
+{
+    LetterWriter writer;
+    writer.open(fileNameGbk);
+    compose(static_cast<LetterSink&>(writer));
+    writer.close();
+}
+
 } // namespace letters

@@ -22,6 +22,7 @@ InputCheckResult check(const RadioWaveAnswers& answers);
 // Writes the 32 lines of the letter, frame included.
 void compose(LetterSink& sink, const LetterNames& names, const RadioWaveAnswers& answers);
 
-void compose(const LetterNames& names, const RadioWaveAnswers& answers, std::string_view fileNameGbk);
+void compose(const LetterNames& names, const RadioWaveAnswers& answers,
+             std::string_view fileNameGbk);
 
 } // namespace letters

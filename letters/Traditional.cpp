@@ -94,10 +94,7 @@ void compose(LetterSink& sink, const LetterNames& names, const TraditionalAnswer
 void compose(const LetterNames& names, const TraditionalAnswers& answers,
              std::string_view fileNameGbk)
 {
-    LetterWriter writer;
-    writer.open(fileNameGbk);
-    compose(writer, names, answers);
-    writer.close();
+    writeLetterFile(fileNameGbk, [&](LetterSink& sink) { compose(sink, names, answers); });
 }
 
 } // namespace letters

@@ -10,8 +10,8 @@
 namespace letters {
 
 struct TraditionalAnswers {
-    std::string hair;      // followed by "的头发"
-    std::string eyes;      // followed by "的眼睛"
+    std::string hair; // followed by "的头发"
+    std::string eyes; // followed by "的眼睛"
     std::string feature;
     std::string character;
 };
@@ -23,6 +23,7 @@ InputCheckResult check(const TraditionalAnswers& answers);
 void compose(LetterSink& sink, const LetterNames& names, const TraditionalAnswers& answers);
 
 // Writes the whole letter file.
-void compose(const LetterNames& names, const TraditionalAnswers& answers, std::string_view fileNameGbk);
+void compose(const LetterNames& names, const TraditionalAnswers& answers,
+             std::string_view fileNameGbk);
 
 } // namespace letters

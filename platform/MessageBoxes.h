@@ -42,8 +42,7 @@ QString applicationTitle();
 void showWarning(QWidget* parent, const QString& text);
 
 // An information box with OK and Cancel; true when OK was chosen.
-bool confirm(QWidget* parent, const QString& text, const QString& caption,
-             BoxButton defaultButton);
+bool confirm(QWidget* parent, const QString& text, const QString& caption, BoxButton defaultButton);
 
 // The information dialog: caption "Information", information icon, OK.
 void showInformation(QWidget* parent, const QString& text);

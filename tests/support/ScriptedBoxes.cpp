@@ -19,7 +19,10 @@ ScriptedBoxes::ScriptedBoxes()
     });
 }
 
-ScriptedBoxes::~ScriptedBoxes() { platform::setBoxAnswerer({}); }
+ScriptedBoxes::~ScriptedBoxes()
+{
+    platform::setBoxAnswerer({});
+}
 
 ScriptedBoxes& ScriptedBoxes::answer(platform::BoxButton button)
 {

@@ -50,7 +50,10 @@ void writeFileBytes(const std::filesystem::path& path, const std::string& bytes)
     ASSERT_TRUE(out.good()) << "cannot write " << path;
 }
 
-std::string gbk(const std::string& utf8) { return letters::toGbk(utf8); }
+std::string gbk(const std::string& utf8)
+{
+    return letters::toGbk(utf8);
+}
 
 std::vector<std::string> listDirectory(const std::filesystem::path& path)
 {
