@@ -146,6 +146,9 @@ void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
     // Through the window: the click, up to the preview filled.
     auto clickGenerate = [&]() -> double {
         preview->clear();
+        // Paint the emptied box now, or the button's pressed-state repaint
+        // would paint it inside the measured span.
+        QApplication::processEvents();
         const auto clicked = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
         const auto shown = Clock::now();
