@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <iconv.h>
+#include <langinfo.h>
 #include <stdexcept>
 #include <string>
 
@@ -167,6 +169,17 @@ std::string codesetToGbk(std::string_view text, const char* codeset)
 {
     Converter converter("UTF-8", codeset);
     return toGbk(convert(converter.get(), text, questionMarkForByte));
+}
+
+std::string systemErrorGbk(int errorNumber)
+{
+    const char* text = std::strerror(errorNumber);
+    try {
+        return codesetToGbk(text, nl_langinfo(CODESET));
+    } catch (const std::invalid_argument&) {
+        // A character set iconv does not know: keep what ASCII there is.
+        return toGbk(text);
+    }
 }
 
 bool isGbkLeadByte(unsigned char byte)

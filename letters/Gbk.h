@@ -19,6 +19,10 @@ std::string fromGbk(std::string_view gbk);
 std::string gbkToCodeset(std::string_view gbk, const char* codeset);
 std::string codesetToGbk(std::string_view text, const char* codeset);
 
+// The system's description of an error number, as strerror gives it in
+// the locale's character set (Chinese on a Chinese desktop), in GBK.
+std::string systemErrorGbk(int errorNumber);
+
 // The longest prefix of `gbk` of at most `maxBytes` bytes that does not
 // end in the middle of a double-byte character.
 std::string_view cutGbk(std::string_view gbk, std::size_t maxBytes);

@@ -130,9 +130,10 @@ void LetterWriter::flushBuffer()
 
 void LetterWriter::fail(int errorNumber, bool shortWrite)
 {
-    std::string text =
-        classicText(errorNumber, shortWrite) + ": " + fileNameGbk_ + " (" +
-        (shortWrite && errorNumber == 0 ? "short write" : std::strerror(errorNumber)) + ")";
+    std::string text = classicText(errorNumber, shortWrite) + ": " + fileNameGbk_ + " (" +
+                       (shortWrite && errorNumber == 0 ? std::string("short write")
+                                                       : systemErrorGbk(errorNumber)) +
+                       ")";
     discard();
     throw LetterFileError(text);
 }

@@ -31,7 +31,7 @@ private:
 
 [[noreturn]] void cannotOpen(const std::string& pathGbk, int errorNumber)
 {
-    throw LetterFileError("Cannot open file \"" + pathGbk + "\". " + std::strerror(errorNumber));
+    throw LetterFileError("Cannot open file \"" + pathGbk + "\". " + systemErrorGbk(errorNumber));
 }
 
 } // namespace
