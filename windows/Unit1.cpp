@@ -42,6 +42,10 @@ void showCheckMessage(QWidget* parent, letters::InputCheckResult result)
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    // The window font before the controls exist, so they are built in it
+    // rather than each laid out again when it changes; the fixed size set
+    // later counts the menu bar's height in it.
+    setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
     edits_ = {nullptr,    ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,
               ui->Edit7,  ui->Edit8,  ui->Edit9,  ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13,
@@ -70,8 +74,6 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::setUpLooks()
 {
-    // The window font first: the fixed size below counts the menu bar's height in it.
-    setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     const QFont namePrompt = platform::pixelFont(QStringLiteral("新宋体"), 12, true);
     ui->NameLabel1->setFont(namePrompt);
     ui->NameLabel2->setFont(namePrompt);

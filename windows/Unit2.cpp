@@ -43,8 +43,9 @@ bool isClick(QObject* watched, QEvent* event)
 TAboutBox::TAboutBox(QWidget* parent, Clock clock)
     : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
 {
-    ui->setupUi(this);
+    // The dialog font before its controls exist, so none is laid out twice.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    ui->setupUi(this);
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/dedar.png")));
     ui->Image3->setPixmap(QPixmap(QStringLiteral(":/about-banner.png")));
     for (QLabel* link : {ui->Label1, ui->Label2}) {

@@ -20,8 +20,9 @@ using letters::LetterType;
 TForm4::TForm4(letters::LetterFileTable& mainTable, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm4>()), mainTable_(mainTable)
 {
-    ui->setupUi(this);
+    // The dialog font before its controls exist, so none is laid out twice.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    ui->setupUi(this);
     ui->Label5->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 16, true));
     ui->Label6->setFont(platform::pixelFont(QStringLiteral("新宋体"), 12, true));
     // The list's text is taken exactly as typed: no completion may turn a
