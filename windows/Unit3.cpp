@@ -26,13 +26,11 @@ const QString kChooseText = QStringLiteral("请选择");
 
 Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twizard>())
 {
-    // The dialog font before its controls exist, so none is laid out twice.
+    // The dialog font before its controls exist, so none is laid out twice;
+    // the steps, bold 新宋体 in the layout, take its size.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 12));
     ui->setupUi(this);
     platform::makeFixedSize(this, 466, 301);
-    const QFont pageFont = platform::pixelFont(QStringLiteral("新宋体"), 12, true);
-    for (int step = NamesStep; step <= FileStep; ++step)
-        ui->PageControl1->widget(step)->setFont(pageFont);
 
     ui->ComboBox1->setCurrentIndex(-1);
     ui->ComboBox1->setEditText(kChooseText);

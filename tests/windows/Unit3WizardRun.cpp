@@ -226,6 +226,29 @@ TEST_F(WizardSteps, OnlyTheCurrentStepsTabIsVisibleGoingForwardAndBack)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST_F(WizardSteps, StepsAreInBoldXinSongOfTheDialogsSize)
+{
+    WizardDriver driver;
+    EXPECT_EQ(driver.wizard.font().family().toStdString(), "MS Sans Serif");
+    EXPECT_EQ(driver.wizard.font().pixelSize(), 12);
+    EXPECT_FALSE(driver.wizard.font().bold());
+    // Every control on every step: prompts, fields, the list and the preview.
+    for (int step = NamesStep; step <= FileStep; ++step) {
+        const QList<QWidget*> controls = driver.steps()->widget(step)->findChildren<QWidget*>();
+        EXPECT_FALSE(controls.isEmpty()) << "step " << step;
+        for (const QWidget* control : controls) {
+            const QString name = control->objectName();
+            EXPECT_EQ(control->font().family().toStdString(), "新宋体") << name.toStdString();
+            EXPECT_EQ(control->font().pixelSize(), 12) << name.toStdString();
+            EXPECT_TRUE(control->font().bold()) << name.toStdString();
+        }
+    }
+    // The buttons below the steps keep the dialog's own font.
+    const auto* next = child<QPushButton>(&driver.wizard, "Button2");
+    EXPECT_EQ(next->font().family().toStdString(), "MS Sans Serif");
+    EXPECT_FALSE(next->font().bold());
+}
+
 TEST_F(WizardSteps, BackFromThePreviewToChangeAnAnswerWritesTheNewLetter)
 {
     testing_support::ScriptedBoxes boxes;
