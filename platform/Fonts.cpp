@@ -1,11 +1,46 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
+#include <QResource>
 
 namespace platform {
 
 namespace {
+
+const QString kOwnSerif = QStringLiteral("Dedar UI Serif");
+const QString kOwnSans = QStringLiteral("Dedar UI Sans");
+
+// Compiled in uncompressed, so the fonts are read in place: only the
+// pages of the characters drawn are ever touched.
+QByteArray resourceBytes(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
+const QStringList& registeredOwnFamilies()
+{
+    static const QStringList families = [] {
+        QStringList found;
+        for (const char* name : {"dedar-ui-sans.otf", "dedar-ui-sans-bold.otf",
+                                 "dedar-ui-serif.otf", "dedar-ui-serif-bold.otf"}) {
+            const QByteArray bytes =
+                resourceBytes(QStringLiteral(":/fonts/") + QLatin1String(name));
+            const int id = bytes.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(bytes);
+            for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
+                if (!found.contains(family))
+                    found.append(family);
+            }
+        }
+        return found;
+    }();
+    return families;
+}
 
 void appendInstalled(QStringList& list, const QStringList& installed, const QString& family)
 {
@@ -29,14 +64,20 @@ QStringList cjkFamilies(const QStringList& preferred)
 
 } // namespace
 
+QStringList ownFontFamilies()
+{
+    return registeredOwnFamilies();
+}
+
 void installFontSubstitutions()
 {
-    const QStringList serif =
-        cjkFamilies({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                     QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
+    registeredOwnFamilies();
+    const QStringList serif = cjkFamilies(
+        {kOwnSerif, QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+         QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
     const QStringList sans =
-        cjkFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
-                     QStringLiteral("Noto Serif CJK SC")});
+        cjkFamilies({kOwnSans, QStringLiteral("Noto Sans CJK SC"),
+                     QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Serif CJK SC")});
     if (!serif.isEmpty())
         QFont::insertSubstitutions(QStringLiteral("新宋体"), serif);
     if (!sans.isEmpty())

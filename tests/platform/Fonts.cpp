@@ -1,34 +1,88 @@
-// The Windows font names of the layouts resolve to installed CJK fonts.
+// The Windows font names of the layouts resolve to the program's own cuts of
+// the Noto CJK faces, and what those lack to the installed faces.
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-TEST(Fonts, WindowsFamiliesResolveToAnInstalledCjkFont)
+struct WindowsFamily {
+    const char* name;
+    QString ownCut;
+    QString installed;
+};
+
+const WindowsFamily kWindowsFamilies[] = {
+    {"新宋体", QStringLiteral("Dedar UI Serif"), QStringLiteral("Noto Serif CJK SC")},
+    {"MS Sans Serif", QStringLiteral("Dedar UI Sans"), QStringLiteral("Noto Sans CJK SC")}};
+
+// Qt keeps substitutes, and names the families drawn from, in lower case.
+std::string folded(const QString& family)
+{
+    return family.toLower().toStdString();
+}
+
+// The family `character` is drawn from in `font`.
+QString drawnFrom(const QFont& font, const QString& character)
+{
+    QTextLayout layout(character, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.front().rawFont().familyName() : QString();
+}
+
+TEST(Fonts, WindowsFamiliesResolveToTheProgramsOwnCutsThenInstalledCjkFonts)
 {
     platform::installFontSubstitutions();
+    platform::installFontSubstitutions(); // a second call registers nothing twice
+    EXPECT_EQ(platform::ownFontFamilies(),
+              QStringList({QStringLiteral("Dedar UI Sans"), QStringLiteral("Dedar UI Serif")}));
     const QStringList cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     ASSERT_FALSE(cjk.isEmpty()) << "no Chinese font installed";
-    for (const char* family : {"新宋体", "MS Sans Serif"}) {
-        SCOPED_TRACE(family);
-        const QStringList substitutes = QFont::substitutes(QString::fromUtf8(family));
-        ASSERT_FALSE(substitutes.isEmpty());
-        EXPECT_TRUE(cjk.contains(substitutes.front(), Qt::CaseInsensitive))
-            << substitutes.front().toStdString();
+    for (const WindowsFamily& family : kWindowsFamilies) {
+        SCOPED_TRACE(family.name);
+        const QStringList substitutes = QFont::substitutes(QString::fromUtf8(family.name));
+        ASSERT_GE(substitutes.size(), 2);
+        EXPECT_EQ(folded(substitutes.at(0)), folded(family.ownCut));
+        EXPECT_EQ(folded(substitutes.at(1)), folded(family.installed));
+        EXPECT_EQ(substitutes.count(substitutes.at(0)), 1);
+        EXPECT_TRUE(QFontDatabase::styles(family.ownCut).contains(QStringLiteral("Regular")));
+        EXPECT_TRUE(QFontDatabase::styles(family.ownCut).contains(QStringLiteral("Bold")));
 
-        const QFont font = platform::pixelFont(QString::fromUtf8(family), 12, true);
-        const QFontInfo info(font);
-        EXPECT_FALSE(info.family().isEmpty());
-        EXPECT_TRUE(cjk.contains(info.family())) << info.family().toStdString();
-        const QFontMetrics metrics(font);
-        for (QChar c : QStringLiteral("中文情书"))
-            EXPECT_TRUE(metrics.inFont(c)) << int(c.unicode());
+        for (bool bold : {false, true}) {
+            const QFont font = platform::pixelFont(QString::fromUtf8(family.name), 12, bold);
+            const QFontInfo info(font);
+            EXPECT_EQ(folded(info.family()), folded(family.ownCut));
+            EXPECT_EQ(info.bold(), bold);
+        }
+    }
+}
+
+TEST(Fonts, CharactersBeyondTheCutsAreDrawnFromTheInstalledFaceOfTheSameStyle)
+{
+    platform::installFontSubstitutions();
+    // "情" is in the program's texts; "鑫" in none of them.
+    for (const WindowsFamily& family : kWindowsFamilies) {
+        SCOPED_TRACE(family.name);
+        const QFont font = platform::pixelFont(QString::fromUtf8(family.name), 12, true);
+        const QRawFont cut = QRawFont::fromFont(QFont(family.ownCut));
+        ASSERT_TRUE(cut.isValid());
+        EXPECT_TRUE(cut.supportsCharacter(U'情'));
+        EXPECT_FALSE(cut.supportsCharacter(U'鑫'));
+
+        EXPECT_EQ(folded(drawnFrom(font, QStringLiteral("情"))), folded(family.ownCut));
+        EXPECT_EQ(folded(drawnFrom(font, QStringLiteral("鑫"))), folded(family.installed));
     }
 }
 
