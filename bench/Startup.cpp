@@ -2,6 +2,7 @@
 // idle, and how much memory it needs by then, against a bare Qt window
 // with a menu bar started the same way in the same run. Both programs quit
 // at their first idle moment when DEDAR_EXIT_WHEN_IDLE=1 is set.
+#include "bench/support/Ratios.h"
 #include "bench/support/ScratchDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -27,6 +27,9 @@
 extern char** environ;
 
 namespace {
+
+using bench_support::median;
+using bench_support::verdict;
 
 constexpr double kTimeTarget = 1.3;
 constexpr double kMemoryTarget = 1.2;
@@ -107,21 +110,6 @@ Start startOnce(const std::string& program)
             static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-std::string verdict(const char* what, double ratio, double target)
-{
-    char text[96];
-    std::snprintf(text, sizeof text, "%s %.2fx (target %.1fx) %s", what, ratio, target,
-                  ratio <= target ? "met" : "NOT MET");
-    return text;
-}
-
 // Each iteration starts both programs, in turns so that neither always
 // finds the caches the other warmed. The medians resist a busy machine.
 void BM_StartupAgainstBareWindow(benchmark::State& state)
@@ -166,8 +154,8 @@ void BM_StartupAgainstBareWindow(benchmark::State& state)
     state.counters["dedar_MiB"] = dedarMiB;
     state.counters["bare_MiB"] = bareMiB;
     state.counters["memory_ratio"] = dedarMiB / bareMiB;
-    state.SetLabel(verdict("time", dedarMs / bareMs, kTimeTarget) + ", " +
-                   verdict("memory", dedarMiB / bareMiB, kMemoryTarget));
+    state.SetLabel(verdict(dedarMs / bareMs, kTimeTarget, "time") + ", " +
+                   verdict(dedarMiB / bareMiB, kMemoryTarget, "memory"));
 }
 
 BENCHMARK(BM_StartupAgainstBareWindow)

@@ -2,6 +2,7 @@
 // "立即生成！" to the preview filled, against the letter core alone writing
 // and reading back the same letter, measured in turns in the same run.
 // Headless, in a scratch directory; the fields are filled in beforehand.
+#include "bench/support/Ratios.h"
 #include "bench/support/ScratchDirectory.h"
 
 #include "letters/Generation.h"
@@ -22,7 +23,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -104,13 +104,6 @@ letters::LetterAnswers coreAnswers(LetterType type)
         break;
     }
     return letters::InvincibleAnswers{text(24), text(25), text(26)};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
@@ -202,15 +195,12 @@ void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
     }
 
     // Medians: a single slow flush to disk should not decide the ratio.
-    const double windowUs = median(window);
-    const double coreUs = median(core);
+    const double windowUs = bench_support::median(window);
+    const double coreUs = bench_support::median(core);
     state.counters["window_us"] = windowUs;
     state.counters["core_us"] = coreUs;
     state.counters["ratio"] = windowUs / coreUs;
-    char label[64];
-    std::snprintf(label, sizeof label, "%.2fx (target %.1fx) %s", windowUs / coreUs, kTarget,
-                  windowUs / coreUs <= kTarget ? "met" : "NOT MET");
-    state.SetLabel(label);
+    state.SetLabel(bench_support::verdict(windowUs / coreUs, kTarget));
 }
 
 BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, traditional, LetterType::Traditional)

@@ -44,10 +44,8 @@ TEST(ErrorHandler, GuardedShowsWhatWasThrownAndReturns)
         EXPECT_NO_THROW(platform::guarded(&owner, c.handler));
         ASSERT_EQ(boxes.shown().size(), 1);
         const platform::BoxRequest& box = boxes.shown().front();
-        EXPECT_EQ(box.icon, BoxIcon::Critical);
-        EXPECT_EQ(box.caption, QStringLiteral("dedar"));
-        EXPECT_EQ(box.text, c.expectedText);
-        EXPECT_EQ(box.buttons, QList<BoxButton>{BoxButton::Ok});
+        testing_support::expectBox(box, BoxIcon::Critical, QStringLiteral("dedar"), c.expectedText,
+                                   {BoxButton::Ok});
         EXPECT_EQ(box.parent, &owner);
     }
 }

@@ -30,4 +30,13 @@ ScriptedBoxes& ScriptedBoxes::answer(platform::BoxButton button)
     return *this;
 }
 
+void expectBox(const platform::BoxRequest& box, platform::BoxIcon icon, const QString& caption,
+               const QString& text, const QList<platform::BoxButton>& buttons)
+{
+    EXPECT_EQ(box.icon, icon) << text.toStdString();
+    EXPECT_EQ(box.caption, caption) << text.toStdString();
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.buttons, buttons) << text.toStdString();
+}
+
 } // namespace testing_support

@@ -31,4 +31,8 @@ private:
     QList<platform::BoxRequest> shown_;
 };
 
+// Checks a box's icon, caption, text and buttons.
+void expectBox(const platform::BoxRequest& box, platform::BoxIcon icon, const QString& caption,
+               const QString& text, const QList<platform::BoxButton>& buttons);
+
 } // namespace testing_support

@@ -92,10 +92,7 @@ inline void expectBox(const platform::BoxRequest& box, platform::BoxIcon icon,
                       const QString& caption, const QString& text,
                       const QList<platform::BoxButton>& buttons, platform::BoxButton defaultButton)
 {
-    EXPECT_EQ(box.icon, icon) << text.toStdString();
-    EXPECT_EQ(box.caption, caption) << text.toStdString();
-    EXPECT_EQ(box.text, text);
-    EXPECT_EQ(box.buttons, buttons) << text.toStdString();
+    testing_support::expectBox(box, icon, caption, text, buttons);
     EXPECT_EQ(box.defaultButton, defaultButton) << text.toStdString();
 }
 

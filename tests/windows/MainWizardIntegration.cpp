@@ -70,7 +70,8 @@ TEST_F(MainWizardIntegration, WizardWritesQtxEvenAfterTheSettingsRenamedTheMainW
     EXPECT_EQ(stepAfterNext, PreviewStep);
     EXPECT_TRUE(closedByCancel);
     EXPECT_EQ(listDirectory(scratch()), std::vector<std::string>{"qtx.txt"});
-    const std::vector<std::string> lines = crlfLines(readFileBytes(scratch() / "qtx.txt"));
+    const std::vector<std::string> lines =
+        testing_support::letterLines(readFileBytes(scratch() / "qtx.txt"));
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines.front(), gbk("  Dear 小红"));
     EXPECT_EQ(lines.back(), gbk("            小明"));

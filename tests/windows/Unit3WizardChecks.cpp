@@ -23,11 +23,8 @@ const QString kInconsistent = QStringLiteral("要求填真实的数据！要对�
 void expectWarning(const testing_support::ScriptedBoxes& boxes, const QString& text)
 {
     ASSERT_EQ(boxes.shown().size(), 1);
-    const platform::BoxRequest& box = boxes.shown().front();
-    EXPECT_EQ(box.icon, BoxIcon::Warning);
-    EXPECT_EQ(box.caption, QStringLiteral("出错啦！"));
-    EXPECT_EQ(box.text, text);
-    EXPECT_EQ(box.buttons, QList<BoxButton>{BoxButton::Ok});
+    testing_support::expectBox(boxes.shown().front(), BoxIcon::Warning, QStringLiteral("出错啦！"),
+                               text, {BoxButton::Ok});
 }
 
 class WizardChecks : public testing_support::InScratchDirectory {};
@@ -243,7 +240,8 @@ TEST_F(WizardChecks, ZeroTotalsGiveZeroFiguresAndRewriteTheUsersCount)
         EXPECT_TRUE(boxes.shown().isEmpty());
         ASSERT_EQ(driver.step(), PreviewStep);
         EXPECT_EQ(driver.edit(c.rewritten)->text(), QStringLiteral("0"));
-        const std::vector<std::string> lines = crlfLines(readFileBytes(scratch() / "smx.txt"));
+        const std::vector<std::string> lines =
+            testing_support::letterLines(readFileBytes(scratch() / "smx.txt"));
         ASSERT_EQ(lines.size(), 16u);
         EXPECT_EQ(lines[c.line - 1], gbk(c.expected));
         EXPECT_TRUE(driver.preview()->toPlainText().contains(QString::fromUtf8(c.expected)));
@@ -262,7 +260,8 @@ TEST_F(WizardChecks, InconsistentAnswersWarnThenTheLetterCarriesEveryFigure)
 
     expectWarning(boxes, kInconsistent);
     ASSERT_EQ(driver.step(), PreviewStep);
-    const std::vector<std::string> lines = crlfLines(readFileBytes(scratch() / "smx.txt"));
+    const std::vector<std::string> lines =
+        testing_support::letterLines(readFileBytes(scratch() / "smx.txt"));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[3],
               gbk("一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了20次，"

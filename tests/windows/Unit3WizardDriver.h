@@ -6,6 +6,7 @@
 #include "windows/Unit3.h"
 
 #include "letters/Gbk.h"
+#include "tests/support/LetterLines.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Typing.h"
@@ -44,27 +45,6 @@ inline std::vector<int> visibleTabs(QTabWidget* pages)
             visible.push_back(i);
     }
     return visible;
-}
-
-// The lines of a letter file, CR LF removed; fails when a line end is
-// not CR LF or the last line has none.
-inline std::vector<std::string> crlfLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "letter does not end in CR LF";
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    for (const std::string& line : lines)
-        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "bare CR or LF in a line";
-    return lines;
 }
 
 class WizardDriver {

@@ -179,7 +179,7 @@ TEST_P(WizardRun, WritesTheLetterAndShowsItInThePreview)
     ASSERT_EQ(driver.step(), PreviewStep);
     EXPECT_EQ(listDirectory(scratch()), std::vector<std::string>{run.fileName});
     const std::string bytes = readFileBytes(scratch() / run.fileName);
-    const std::vector<std::string> lines = crlfLines(bytes);
+    const std::vector<std::string> lines = testing_support::letterLines(bytes);
     EXPECT_EQ(lines.size(), run.lineCount);
     for (const LineCheck& check : run.lines)
         expectLine(lines, check);
@@ -264,7 +264,8 @@ TEST_F(WizardSteps, BackFromThePreviewToChangeAnAnswerWritesTheNewLetter)
     driver.next();
 
     ASSERT_EQ(driver.step(), PreviewStep);
-    const std::vector<std::string> lines = crlfLines(readFileBytes(scratch() / "qtx.txt"));
+    const std::vector<std::string> lines =
+        testing_support::letterLines(readFileBytes(scratch() / "qtx.txt"));
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[7], gbk("    但最令我疯狂的，还是你那酒窝，"));
     EXPECT_EQ(lines[13], gbk("    你是如此的温柔，"));

@@ -197,11 +197,8 @@ TEST_P(RefusedName, WarnsAndStaysOpenWithItsContents)
     testing_support::click(button1);
 
     ASSERT_EQ(boxes.shown().size(), 1);
-    const platform::BoxRequest& box = boxes.shown().front();
-    EXPECT_EQ(box.icon, BoxIcon::Warning);
-    EXPECT_EQ(box.caption, QStringLiteral("出错啦！"));
-    EXPECT_EQ(box.text, kRefusedText);
-    EXPECT_EQ(box.buttons, QList<BoxButton>{BoxButton::Ok});
+    testing_support::expectBox(boxes.shown().front(), BoxIcon::Warning, QStringLiteral("出错啦！"),
+                               kRefusedText, {BoxButton::Ok});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(edit1->text(), c.typed);
     EXPECT_EQ(combo->currentText(), comboText);
@@ -257,11 +254,8 @@ TEST_P(AcceptedName, StoresTheNameTellsAndCloses)
     testing_support::click(button1);
 
     ASSERT_EQ(boxes.shown().size(), 1);
-    const platform::BoxRequest& box = boxes.shown().front();
-    EXPECT_EQ(box.icon, BoxIcon::Information);
-    EXPECT_EQ(box.caption, QStringLiteral("Information"));
-    EXPECT_EQ(box.text, c.information);
-    EXPECT_EQ(box.buttons, QList<BoxButton>{BoxButton::Ok});
+    testing_support::expectBox(boxes.shown().front(), BoxIcon::Information,
+                               QStringLiteral("Information"), c.information, {BoxButton::Ok});
 
     std::vector<std::string> expected = defaultNames();
     expected[static_cast<std::size_t>(c.entry)] = c.storedGbk;

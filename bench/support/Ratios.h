@@ -1,0 +1,31 @@
+#pragma once
+
+// For the benchmarks that time the program against a yardstick in the
+// same run: medians resist a busy machine, and the label says whether the
+// ratio meets its target.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench_support {
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// "1.52x (target 1.3x) NOT MET", after `what` and a space when one is given.
+inline std::string verdict(double ratio, double target, std::string_view what = {})
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2fx (target %.1fx) %s", ratio, target,
+                  ratio <= target ? "met" : "NOT MET");
+    return what.empty() ? std::string(text) : std::string(what) + " " + text;
+}
+
+} // namespace bench_support
