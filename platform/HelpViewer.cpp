@@ -1,10 +1,9 @@
 #include "HelpViewer.h"
 
 #include "HelpWindow.h"
+#include "ProgramPicture.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QUrl>
 
 namespace platform {
@@ -18,9 +17,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenExternalLinks(true);
     resize(640, 520);
-    const QString icon = QStringLiteral(":/dedar.png");
-    if (QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
+    setWindowIcon(programIcon());
 }
 
 void HelpViewer::showFile(const QString& path)

@@ -16,6 +16,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/Preview.h"
+#include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 
 #include <QCloseEvent>
@@ -87,7 +88,7 @@ void TForm1::setUpLooks()
 
     platform::stylePreviewBox(ui->Memo1, true);
 
-    setWindowIcon(QIcon(QStringLiteral(":/dedar.png")));
+    setWindowIcon(platform::programIcon());
     ui->BitBtn1->setIcon(QIcon(QStringLiteral(":/button-all.png")));
     ui->BitBtn2->setIcon(QIcon(QStringLiteral(":/button-retry.png")));
     ui->BitBtn5->setIcon(QIcon(QStringLiteral(":/button-no.png")));

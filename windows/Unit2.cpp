@@ -5,6 +5,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
+#include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 
 #include <QColor>
@@ -46,7 +47,7 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
     // The dialog font before its controls exist, so none is laid out twice.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
-    ui->Image1->setPixmap(QPixmap(QStringLiteral(":/dedar.png")));
+    ui->Image1->setPixmap(platform::programPicture());
     ui->Image3->setPixmap(QPixmap(QStringLiteral(":/about-banner.png")));
     for (QLabel* link : {ui->Label1, ui->Label2}) {
         QPalette palette = link->palette();

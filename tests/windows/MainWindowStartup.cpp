@@ -3,6 +3,7 @@
 #include "MainWindowDriver.h"
 
 #include "letters/LetterType.h"
+#include "platform/ProgramPicture.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -30,7 +31,10 @@ TEST_F(MainWindowStartup, ShowsTheDigitalPhonePageInAFixedWindow)
     EXPECT_EQ(form()->size(), form()->minimumSize());
     EXPECT_FALSE(form()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(form()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(form()->windowIcon().isNull());
+    // The program's picture, decoded once for the icon and the about box.
+    EXPECT_EQ(form()->windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+    EXPECT_EQ(form()->windowIcon().pixmap(QSize(256, 256)).cacheKey(),
+              platform::programPicture().cacheKey());
 
     EXPECT_EQ(pages()->currentIndex(), DigitalPage);
     EXPECT_EQ(innerPages()->currentIndex(), PhonePage);

@@ -2,6 +2,7 @@
 // by a double-click on the icon, and the links it hands to the shell.
 #include "windows/Unit2.h"
 
+#include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Typing.h"
@@ -76,6 +77,8 @@ TEST_F(AboutBox, ShowsItsCredits)
 
     EXPECT_EQ(label("Image1")->size(), QSize(33, 33));
     EXPECT_FALSE(label("Image1")->pixmap().isNull());
+    // The program's picture, shared rather than decoded again for the box.
+    EXPECT_EQ(label("Image1")->pixmap().cacheKey(), platform::programPicture().cacheKey());
     EXPECT_FALSE(label("Image3")->pixmap().isNull());
     EXPECT_EQ(child<QFrame>(&box, "Bevel1")->frameShape(), QFrame::HLine);
     QPushButton* ok = child<QPushButton>(&box, "OKButton");
