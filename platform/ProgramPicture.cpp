@@ -10,8 +10,8 @@ QPixmap programPicture()
 
 QIcon programIcon()
 {
-    const QPixmap picture = programPicture();
-    return picture.isNull() ? QIcon() : QIcon(picture);
+    // A null picture gives a null icon.
+    return QIcon(programPicture());
 }
 
 } // namespace platform
