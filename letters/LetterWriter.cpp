@@ -151,4 +151,109 @@ void LetterWriter::discard()
     buffer_.clear();
 }
 
+namespace {
+
+// Creates, fills and renames the temporary file; one failure ends it.
+class FileReplacement {
+public:
+    FileReplacement(const std::filesystem::path& target, std::string_view nameGbk)
+        : target_(target), nameGbk_(nameGbk)
+    {
+    }
+    ~FileReplacement() { discard(); }
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void run(std::string_view bytes)
+    {
+        // Replacing a write-protected file is refused, as emptying it would be.
+        if (::access(target_.c_str(), F_OK) == 0 && ::access(target_.c_str(), W_OK) != 0)
+            failWith(errno);
+        std::string pattern =
+            (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+        fd_ = ::mkstemp(pattern.data());
+        if (fd_ < 0)
+            failWith(errno);
+        temporary_ = pattern;
+        if (::fchmod(fd_, createMode()) != 0)
+            failWith(errno);
+        writeAll(bytes);
+        if (::fsync(fd_) != 0)
+            failWith(errno);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            failWith(errno);
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+            failWith(errno);
+        temporary_.clear();
+    }
+
+private:
+    void writeAll(std::string_view bytes)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                failWith(errno);
+            }
+            if (n == 0)
+                failShortWrite();
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    [[noreturn]] void failWith(int errorNumber)
+    {
+        raise(classicText(errorNumber, false) + ": " + std::string(nameGbk_) + " (" +
+              systemErrorGbk(errorNumber) + ")");
+    }
+
+    // The disk took fewer bytes than it was given, with no error number.
+    [[noreturn]] void failShortWrite()
+    {
+        raise(classicText(0, true) + ": " + std::string(nameGbk_) + " (short write)");
+    }
+
+    [[noreturn]] void raise(const std::string& text)
+    {
+        discard();
+        throw LetterFileError(text);
+    }
+
+    void discard()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (!temporary_.empty()) {
+            ::unlink(temporary_.c_str());
+            temporary_.clear();
+        }
+    }
+
+    std::filesystem::path target_;
+    std::string_view nameGbk_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+};
+
+} // namespace
+
+void replaceFileAt(const std::filesystem::path& target, std::string_view bytes,
+                   std::string_view nameGbk)
+{
+    FileReplacement(target, nameGbk).run(bytes);
+}
+
+void replaceFile(std::string_view fileNameGbk, std::string_view bytes,
+                 const std::filesystem::path& directory)
+{
+    replaceFileAt(directory / fromGbk(fileNameGbk), bytes, fileNameGbk);
+}
+
 } // namespace letters

@@ -70,6 +70,19 @@ private:
     int fd_ = -1;
 };
 
+// Replaces the file at `target` with `bytes`: they go to a hidden
+// temporary file beside it, which is flushed to disk and renamed over it,
+// so an earlier file of that name is replaced only by a complete one. Any
+// failure removes the temporary file, leaves the earlier file as it was
+// and raises LetterFileError naming `nameGbk`.
+void replaceFileAt(const std::filesystem::path& target, std::string_view bytes,
+                   std::string_view nameGbk);
+
+// Replaces the letter file of the bare GBK file name in `directory` (on
+// disk the name is in the file system's encoding).
+void replaceFile(std::string_view fileNameGbk, std::string_view bytes,
+                 const std::filesystem::path& directory = ".");
+
 // Writes one whole letter file: `compose` fills the writer between open
 // and close.
 template <typename Compose> void writeLetterFile(std::string_view fileNameGbk, Compose&& compose)
