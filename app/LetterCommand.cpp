@@ -6,9 +6,9 @@
 #include "letters/Gbk.h"
 #include "letters/Generation.h"
 #include "letters/InputCheckResult.h"
+#include "letters/LetterFile.h"
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
-#include "letters/LetterWriter.h"
 
 #include <array>
 #include <string_view>
@@ -70,16 +70,17 @@ int runLetterCommand(const std::vector<std::string>& args, std::ostream& out, st
     letters::LetterNames names;
     names.store(request.sender, request.recipient);
 
-    letters::LetterAnswers answers = answersFor(request);
-    const letters::CheckReporter report = [&](letters::InputCheckResult result) {
-        say(err, letters::message(result), charset);
-    };
+    const letters::PreparedLetter letter =
+        letters::prepareLetter(names, answersFor(request), request.mode);
+    // A stopping result is the error; the inconsistency warning comes before
+    // the letter it does not stop.
+    if (letter.check != letters::InputCheckResult::Ok)
+        say(err, letters::message(letter.check), charset);
+    if (!letter.canBeWritten())
+        return kExitCheckFailed;
     try {
-        const auto result = letters::generateLetter(names, answers, request.mode,
-                                                    files.fileName(request.type), report);
-        if (!result.written)
-            return kExitCheckFailed;
-        out << letters::gbkToCodeset(result.preview, charset.c_str());
+        const std::string preview = letters::writeLetter(letter, files.fileName(request.type));
+        out << letters::gbkToCodeset(preview, charset.c_str());
         out.flush();
         return kExitWritten;
     } catch (const letters::LetterFileError& error) {

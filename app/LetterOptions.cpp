@@ -4,61 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace app {
 
 namespace {
 
 using letters::LetterType;
-
-// An answer option bound to its slot in the type's answers record.
-template <typename Answers> struct Field {
-    std::string_view name;
-    std::string Answers::*member;
-    std::string_view before;
-    std::string_view after;
-};
-
-using letters::DigitalAnswers;
-using letters::InvincibleAnswers;
-using letters::RadioWaveAnswers;
-using letters::TraditionalAnswers;
-
-constexpr Field<TraditionalAnswers> kTraditionalFields[] = {
-    {"--hair", &TraditionalAnswers::hair, "请形容一下她的头发", ""},
-    {"--eyes", &TraditionalAnswers::eyes, "请描述她的眼睛", ""},
-    {"--feature", &TraditionalAnswers::feature, "请写下她最性感的部位", ""},
-    {"--character", &TraditionalAnswers::character, "请描述她的性格", ""},
-};
-
-constexpr Field<DigitalAnswers> kDigitalFields[] = {
-    {"--days-known", &DigitalAnswers::daysKnown, "你和她相识了", "天。"},
-    {"--total-calls", &DigitalAnswers::totalCalls, "一共打了", "次电话。"},
-    {"--calls-by-me", &DigitalAnswers::callsByMe, "其中你给她打了", "次。"},
-    {"--average-call", &DigitalAnswers::averageCall, "平均通话", "分钟，最长"},
-    {"--longest-call", &DigitalAnswers::longestCall, "分钟，最长", "分钟，最短"},
-    {"--shortest-call", &DigitalAnswers::shortestCall, "分钟，最短", "分钟"},
-    {"--total-dates", &DigitalAnswers::totalDates, "到现在为止共约会", "次，其中你主动约她"},
-    {"--dates-by-me", &DigitalAnswers::datesByMe, "次，其中你主动约她", "次。"},
-    {"--average-date", &DigitalAnswers::averageDate, "每次约会平均花", "小时，最长"},
-    {"--longest-date", &DigitalAnswers::longestDate, "小时，最长", "小时，最短"},
-    {"--shortest-date", &DigitalAnswers::shortestDate, "小时，最短", "小时"},
-    {"--visits-by-me", &DigitalAnswers::visitsByMe, "你到她家看望你父母", "次；她到你家看望你父母"},
-    {"--visits-by-her", &DigitalAnswers::visitsByHer, "次；她到你家看望你父母", "次。"},
-};
-
-constexpr Field<RadioWaveAnswers> kRadioWaveFields[] = {
-    {"--like-what", &RadioWaveAnswers::likeWhat, "你只要一想到她，你就像", ""},
-    {"--dull-place", &RadioWaveAnswers::dullPlace, "你两人认为最无聊的地方是", ""},
-    {"--favourite-place", &RadioWaveAnswers::favouritePlace, "你两人最喜欢的地方是", ""},
-    {"--film", &RadioWaveAnswers::film, "若现在要你和她去看电影，会看", ""},
-};
-
-constexpr Field<InvincibleAnswers> kInvincibleFields[] = {
-    {"--eyes", &InvincibleAnswers::eyes, "你认为她有一双", "的眼睛"},
-    {"--beauty-should", &InvincibleAnswers::beautyShould, "你认为美丽的东西都是应该", ""},
-    {"--flower-wish", &InvincibleAnswers::flowerWish, "若她是一朵美丽的花，那么你愿她", ""},
-};
 
 constexpr std::array<std::string_view, letters::kLetterTypeCount> kTypeWords = {
     "traditional", "digital", "radio", "invincible"};
@@ -68,24 +20,10 @@ constexpr std::string_view kTo = "--to";
 constexpr std::string_view kFile = "--file";
 constexpr std::string_view kMode = "--mode";
 
-template <typename Answers, std::size_t N>
-std::vector<AnswerOption> describe(const Field<Answers> (&fields)[N])
+// "--" and the core's name for the answer.
+std::string optionName(std::string_view answer)
 {
-    std::vector<AnswerOption> options;
-    for (const auto& field : fields)
-        options.push_back({field.name, field.before, field.after});
-    return options;
-}
-
-template <typename Answers, std::size_t N>
-Answers fill(const Field<Answers> (&fields)[N], const LetterRequest& request)
-{
-    Answers answers;
-    for (const auto& field : fields) {
-        if (auto given = request.answers.find(field.name); given != request.answers.end())
-            answers.*field.member = given->second;
-    }
-    return answers;
+    return "--" + std::string(answer);
 }
 
 bool belongsTo(std::string_view option, LetterType type)
@@ -106,10 +44,10 @@ bool isKnownOption(std::string_view option)
 // The type as its word, its index or its caption.
 LetterType parseType(const std::string& argument, const char* codeset)
 {
-    const std::string gbk = letters::codesetToGbk(argument, codeset);
+    if (auto captioned = letters::letterTypeCaptioned(letters::codesetToGbk(argument, codeset)))
+        return *captioned;
     for (LetterType type : letters::kAllLetterTypes) {
-        if (argument == typeWord(type) || argument == std::to_string(letters::indexOf(type)) ||
-            gbk == letters::caption(type))
+        if (argument == typeWord(type) || argument == std::to_string(letters::indexOf(type)))
             return type;
     }
     throw UsageError("unknown letter type " + argument);
@@ -137,17 +75,14 @@ std::string optionLine(std::string_view name, std::string_view question)
 
 std::vector<AnswerOption> answerOptions(LetterType type)
 {
-    switch (type) {
-    case LetterType::Traditional:
-        return describe(kTraditionalFields);
-    case LetterType::DigitalRevolution:
-        return describe(kDigitalFields);
-    case LetterType::RadioWave:
-        return describe(kRadioWaveFields);
-    case LetterType::Invincible:
-        return describe(kInvincibleFields);
-    }
-    return {};
+    std::vector<AnswerOption> options;
+    std::visit(
+        [&](const auto& answers) {
+            for (const auto& field : letters::answerFields<std::decay_t<decltype(answers)>>())
+                options.push_back({optionName(field.option), field.before, field.after});
+        },
+        letters::emptyAnswers(type));
+    return options;
 }
 
 std::string_view typeWord(LetterType type)
@@ -214,17 +149,17 @@ LetterRequest parseArguments(const std::vector<std::string>& args, const char* c
 
 letters::LetterAnswers answersFor(const LetterRequest& request)
 {
-    switch (request.type) {
-    case LetterType::Traditional:
-        return fill(kTraditionalFields, request);
-    case LetterType::DigitalRevolution:
-        return fill(kDigitalFields, request);
-    case LetterType::RadioWave:
-        return fill(kRadioWaveFields, request);
-    case LetterType::Invincible:
-        return fill(kInvincibleFields, request);
-    }
-    return letters::TraditionalAnswers{};
+    letters::LetterAnswers answers = letters::emptyAnswers(request.type);
+    std::visit(
+        [&](auto& typed) {
+            for (const auto& field : letters::answerFields<std::decay_t<decltype(typed)>>()) {
+                if (auto given = request.answers.find(optionName(field.option));
+                    given != request.answers.end())
+                    typed.*field.member = given->second;
+            }
+        },
+        answers);
+    return answers;
 }
 
 std::string_view usageLine()

@@ -19,7 +19,7 @@ namespace app {
 // the text before the field and, for fields inside a sentence, the text
 // after it.
 struct AnswerOption {
-    std::string_view name; // "--hair"
+    std::string name; // "--hair"
     std::string_view before;
     std::string_view after;
 };

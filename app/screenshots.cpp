@@ -6,7 +6,7 @@
 // Letters are written into the current directory, as the program does.
 
 #include "platform/Fonts.h"
-#include "platform/HelpWindow.h"
+#include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "windows/Unit1.h"

@@ -4,37 +4,53 @@
 #include "LetterFrame.h"
 #include "NumberFormat.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 
 namespace letters {
 
 namespace {
+
+// The wording of the calls paragraph or the dates paragraph, which run in
+// parallel.
+struct CountsText {
+    std::string lead;
+    std::string every;
+    std::string mine;
+    std::string hers;
+    std::string herShareEnd;
+    std::string average;
+    std::string longest;
+    std::string shortest;
+    std::string end;
+};
 
 // The template's own wording, converted to GBK once.
 struct DigitalText {
     std::string review1 = toGbk("        在过去的一年里，我们的爱情在正确方针的指引下，");
     std::string review2 = toGbk("健康、稳步地向前发展，主要表现在以下几个方面：");
 
-    std::string callsLead = toGbk("一、我们共通话");
-    std::string callsEvery = toGbk("次。平均每");
     std::string onceADay = toGbk("天一次。");
-    std::string callsMine = toGbk("其中，我给你打了");
     std::string share = toGbk("次，占");
     std::string percentSemicolon = toGbk("% ；");
-    std::string callsHers = toGbk("你给我打了");
-    std::string callsAverage = toGbk("；每次通话平均");
-    std::string callsLongest = toGbk("分钟，最长的达");
-    std::string callsShortest = toGbk("分钟，最短的也有");
-    std::string callsEnd = toGbk("分钟...... ");
-
-    std::string datesLead = toGbk("二、我们约会共");
-    std::string datesEvery = toGbk("次，平均每");
-    std::string datesMine = toGbk("其中我主动约你");
-    std::string datesHers = toGbk("你约我");
-    std::string datesAverage = toGbk("每次约会平均花");
-    std::string datesLongest = toGbk("小时，最长的达");
-    std::string datesShortest = toGbk("小时，最短的也有");
-    std::string datesEnd = toGbk("小时...... ");
+    CountsText calls = {
+        toGbk("一、我们共通话"),
+        toGbk("次。平均每"),
+        toGbk("其中，我给你打了"),
+        toGbk("你给我打了"),
+        "%",
+        toGbk("；每次通话平均"),
+        toGbk("分钟，最长的达"),
+        toGbk("分钟，最短的也有"),
+        toGbk("分钟...... "),
+    };
+    CountsText dates = {
+        toGbk("二、我们约会共"), toGbk("次，平均每"),
+        toGbk("其中我主动约你"), toGbk("你约我"),
+        toGbk("% ；"),           toGbk("每次约会平均花"),
+        toGbk("小时，最长的达"), toGbk("小时，最短的也有"),
+        toGbk("小时...... "),
+    };
 
     std::string visitsLead = toGbk("三、我到你家看望你父母");
     std::string visitsEvery = toGbk("次，平均");
@@ -62,25 +78,44 @@ const DigitalText& text()
     return t;
 }
 
-struct Values {
-    std::int32_t daysKnown, totalCalls, callsByMe, averageCall, longestCall, shortestCall,
-        totalDates, datesByMe, averageDate, longestDate, shortestDate, visitsByMe, visitsByHer;
+using A = DigitalAnswers;
+
+// The answers read as whole numbers; one that is not counts as 0, so
+// callers check them first.
+class Numbers {
+public:
+    explicit Numbers(const DigitalAnswers& answers) : answers_(answers) {}
+    std::int32_t operator()(std::string DigitalAnswers::*answer) const
+    {
+        return parseWholeNumber(answers_.*answer).value_or(0);
+    }
+
+private:
+    const DigitalAnswers& answers_;
 };
 
-std::array<const std::string*, 13> allAnswers(const DigitalAnswers& a)
-{
-    return {&a.daysKnown,    &a.totalCalls, &a.callsByMe,  &a.averageCall, &a.longestCall,
-            &a.shortestCall, &a.totalDates, &a.datesByMe,  &a.averageDate, &a.longestDate,
-            &a.shortestDate, &a.visitsByMe, &a.visitsByHer};
-}
+// What the calls or the dates paragraph reports.
+struct Counts {
+    const std::string& total;
+    const std::string& byMe;
+    const std::string& average;
+    const std::string& longest;
+    const std::string& shortest;
+    double interval;
+    double myShare;
+    std::int32_t hers;
+    double herShare;
+};
 
-// Answers that are not whole numbers count as 0; callers check first.
-Values valuesOf(const DigitalAnswers& a)
+void writeCounts(LetterBuffer& letter, const DigitalText& t, const CountsText& words,
+                 const Counts& c)
 {
-    auto v = [](const std::string& s) { return parseWholeNumber(s).value_or(0); };
-    return {v(a.daysKnown),    v(a.totalCalls), v(a.callsByMe),  v(a.averageCall), v(a.longestCall),
-            v(a.shortestCall), v(a.totalDates), v(a.datesByMe),  v(a.averageDate), v(a.longestDate),
-            v(a.shortestDate), v(a.visitsByMe), v(a.visitsByHer)};
+    letter.writeLine(words.lead, c.total, words.every, formatGeneral(c.interval), t.onceADay,
+                     words.mine, c.byMe, t.share, formatGeneral(c.myShare), t.percentSemicolon,
+                     words.hers, std::to_string(c.hers), t.share, formatGeneral(c.herShare),
+                     words.herShareEnd, words.average, c.average, words.longest, c.longest,
+                     words.shortest, c.shortest, words.end);
+    letter.writeLine();
 }
 
 // The difference wraps around in 32 bits, as the counts are 32-bit numbers.
@@ -99,15 +134,12 @@ double ratio(std::int32_t numerator, std::int32_t denominator)
 
 InputCheckResult check(const DigitalAnswers& answers)
 {
-    const auto all = allAnswers(answers);
-    for (const std::string* answer : all) {
-        if (answer->empty())
-            return InputCheckResult::Incomplete;
-    }
-    for (const std::string* answer : all) {
-        if (!parseWholeNumber(*answer))
-            return InputCheckResult::NotANumber;
-    }
+    if (checkComplete(answers) != InputCheckResult::Ok)
+        return InputCheckResult::Incomplete;
+    const auto& fields = answerFields<DigitalAnswers>();
+    if (std::any_of(std::begin(fields), std::end(fields),
+                    [&](const auto& field) { return !parseWholeNumber(answers.*field.member); }))
+        return InputCheckResult::NotANumber;
     if (!isConsistent(answers))
         return InputCheckResult::Inconsistent;
     return InputCheckResult::Ok;
@@ -115,42 +147,45 @@ InputCheckResult check(const DigitalAnswers& answers)
 
 bool isConsistent(const DigitalAnswers& answers)
 {
-    const Values v = valuesOf(answers);
-    return v.callsByMe <= v.totalCalls && v.shortestCall <= v.longestCall &&
-           v.averageCall <= v.longestCall && v.averageCall >= v.shortestCall &&
-           v.datesByMe <= v.totalDates && v.averageDate <= v.longestDate &&
-           v.shortestDate <= v.longestDate && v.averageDate >= v.shortestDate;
+    const Numbers n(answers);
+    return n(&A::callsByMe) <= n(&A::totalCalls) && n(&A::shortestCall) <= n(&A::longestCall) &&
+           n(&A::averageCall) <= n(&A::longestCall) && n(&A::averageCall) >= n(&A::shortestCall) &&
+           n(&A::datesByMe) <= n(&A::totalDates) && n(&A::averageDate) <= n(&A::longestDate) &&
+           n(&A::shortestDate) <= n(&A::longestDate) && n(&A::averageDate) >= n(&A::shortestDate);
 }
 
 RelationshipFigures figures(const DigitalAnswers& answers, bool consistent, FigureMode mode)
 {
-    const Values v = valuesOf(answers);
+    const Numbers n(answers);
+    const std::int32_t days = n(&A::daysKnown);
     RelationshipFigures f;
 
     if (consistent || mode == FigureMode::Wizard) {
-        if (v.totalCalls == 0) {
+        const std::int32_t total = n(&A::totalCalls);
+        if (total == 0) {
             f.resetCallsByMe = consistent;
         } else {
-            f.callInterval = ratio(v.daysKnown, v.totalCalls);
-            f.myCallShare = ratio(v.callsByMe, v.totalCalls) * 100;
-            f.herCalls = wrappingDifference(v.totalCalls, v.callsByMe);
-            f.herCallShare = ratio(f.herCalls, v.totalCalls) * 100;
+            f.callInterval = ratio(days, total);
+            f.myCallShare = ratio(n(&A::callsByMe), total) * 100;
+            f.herCalls = wrappingDifference(total, n(&A::callsByMe));
+            f.herCallShare = ratio(f.herCalls, total) * 100;
         }
     }
 
-    if (v.totalDates == 0) {
+    const std::int32_t totalDates = n(&A::totalDates);
+    if (totalDates == 0) {
         f.resetDatesByMe = true;
     } else {
-        f.dateInterval = ratio(v.daysKnown, v.totalDates);
-        f.myDateShare = ratio(v.datesByMe, v.totalDates) * 100;
-        f.herDates = wrappingDifference(v.totalDates, v.datesByMe);
-        f.herDateShare = ratio(f.herDates, v.totalDates) * 100;
+        f.dateInterval = ratio(days, totalDates);
+        f.myDateShare = ratio(n(&A::datesByMe), totalDates) * 100;
+        f.herDates = wrappingDifference(totalDates, n(&A::datesByMe));
+        f.herDateShare = ratio(f.herDates, totalDates) * 100;
     }
 
-    if (v.visitsByMe != 0)
-        f.myVisitInterval = ratio(v.daysKnown, v.visitsByMe);
-    if (v.visitsByHer != 0)
-        f.herVisitInterval = ratio(v.daysKnown, v.visitsByHer);
+    if (const std::int32_t visits = n(&A::visitsByMe); visits != 0)
+        f.myVisitInterval = ratio(days, visits);
+    if (const std::int32_t visits = n(&A::visitsByHer); visits != 0)
+        f.herVisitInterval = ratio(days, visits);
     return f;
 }
 
@@ -162,88 +197,28 @@ void applyResets(DigitalAnswers& answers, const RelationshipFigures& figures)
         answers.datesByMe = "0";
 }
 
-void compose(LetterSink& sink, const LetterNames& names, const DigitalAnswers& answers,
+void compose(LetterBuffer& letter, const LetterNames& names, const DigitalAnswers& answers,
              const RelationshipFigures& figures)
 {
     const DigitalText& t = text();
-    writeFrameOpening(sink, FrameStyle::Chinese, names);
-    sink.write(t.review1);
-    sink.writeLine(t.review2);
-    sink.writeLine();
-
-    sink.write(t.callsLead);
-    sink.write(answers.totalCalls);
-    sink.write(t.callsEvery);
-    sink.write(formatGeneral(figures.callInterval));
-    sink.write(t.onceADay);
-    sink.write(t.callsMine);
-    sink.write(answers.callsByMe);
-    sink.write(t.share);
-    sink.write(formatGeneral(figures.myCallShare));
-    sink.write(t.percentSemicolon);
-    sink.write(t.callsHers);
-    sink.write(std::to_string(figures.herCalls));
-    sink.write(t.share);
-    sink.write(formatGeneral(figures.herCallShare));
-    sink.write("%");
-    sink.write(t.callsAverage);
-    sink.write(answers.averageCall);
-    sink.write(t.callsLongest);
-    sink.write(answers.longestCall);
-    sink.write(t.callsShortest);
-    sink.write(answers.shortestCall);
-    sink.writeLine(t.callsEnd);
-    sink.writeLine();
-
-    sink.write(t.datesLead);
-    sink.write(answers.totalDates);
-    sink.write(t.datesEvery);
-    sink.write(formatGeneral(figures.dateInterval));
-    sink.write(t.onceADay);
-    sink.write(t.datesMine);
-    sink.write(answers.datesByMe);
-    sink.write(t.share);
-    sink.write(formatGeneral(figures.myDateShare));
-    sink.write(t.percentSemicolon);
-    sink.write(t.datesHers);
-    sink.write(std::to_string(figures.herDates));
-    sink.write(t.share);
-    sink.write(formatGeneral(figures.herDateShare));
-    sink.write(t.percentSemicolon);
-    sink.write(t.datesAverage);
-    sink.write(answers.averageDate);
-    sink.write(t.datesLongest);
-    sink.write(answers.longestDate);
-    sink.write(t.datesShortest);
-    sink.write(answers.shortestDate);
-    sink.writeLine(t.datesEnd);
-    sink.writeLine();
-
-    sink.write(t.visitsLead);
-    sink.write(answers.visitsByMe);
-    sink.write(t.visitsEvery);
-    sink.write(formatGeneral(figures.myVisitInterval));
-    sink.write(t.visitsOnce);
-    sink.write(t.visitsHers);
-    sink.write(answers.visitsByHer);
-    sink.write(t.visitsEvery);
-    sink.write(formatGeneral(figures.herVisitInterval));
-    sink.writeLine(t.visitsEnd);
-
-    sink.write(t.summary1);
-    sink.writeLine(t.summary2);
-    sink.writeLine(t.proposals);
-    sink.writeLine(t.proposal1);
-    sink.writeLine(t.proposal2);
-    sink.writeLine(t.proposal3);
-    sink.writeLine(t.closingCall);
-    writeFrameClosing(sink, FrameStyle::Chinese, names);
-}
-
-void compose(const LetterNames& names, const DigitalAnswers& answers,
-             const RelationshipFigures& figures, std::string_view fileNameGbk)
-{
-    writeLetterFile(fileNameGbk, [&](LetterSink& sink) { compose(sink, names, answers, figures); });
+    writeFrameOpening(letter, FrameStyle::Chinese, names);
+    letter.writeLine(t.review1, t.review2);
+    letter.writeLine();
+    writeCounts(letter, t, t.calls,
+                {answers.totalCalls, answers.callsByMe, answers.averageCall, answers.longestCall,
+                 answers.shortestCall, figures.callInterval, figures.myCallShare, figures.herCalls,
+                 figures.herCallShare});
+    writeCounts(letter, t, t.dates,
+                {answers.totalDates, answers.datesByMe, answers.averageDate, answers.longestDate,
+                 answers.shortestDate, figures.dateInterval, figures.myDateShare, figures.herDates,
+                 figures.herDateShare});
+    letter.writeLine(t.visitsLead, answers.visitsByMe, t.visitsEvery,
+                     formatGeneral(figures.myVisitInterval), t.visitsOnce, t.visitsHers,
+                     answers.visitsByHer, t.visitsEvery, formatGeneral(figures.herVisitInterval),
+                     t.visitsEnd);
+    letter.writeLine(t.summary1, t.summary2);
+    letter.writeLines({t.proposals, t.proposal1, t.proposal2, t.proposal3, t.closingCall});
+    writeFrameClosing(letter, FrameStyle::Chinese, names);
 }
 
 } // namespace letters

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "AnswerFields.h"
 #include "InputCheckResult.h"
+#include "LetterBuffer.h"
 #include "LetterNames.h"
-#include "LetterWriter.h"
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace letters {
 
@@ -25,6 +25,25 @@ struct DigitalAnswers {
     std::string shortestDate;
     std::string visitsByMe;
     std::string visitsByHer;
+};
+
+template <> struct AnswerFieldsOf<DigitalAnswers> {
+    using A = DigitalAnswers;
+    static constexpr AnswerField<A> fields[] = {
+        {&A::daysKnown, "days-known", "你和她相识了", "天。"},
+        {&A::totalCalls, "total-calls", "一共打了", "次电话。"},
+        {&A::callsByMe, "calls-by-me", "其中你给她打了", "次。"},
+        {&A::averageCall, "average-call", "平均通话", "分钟，最长"},
+        {&A::longestCall, "longest-call", "分钟，最长", "分钟，最短"},
+        {&A::shortestCall, "shortest-call", "分钟，最短", "分钟"},
+        {&A::totalDates, "total-dates", "到现在为止共约会", "次，其中你主动约她"},
+        {&A::datesByMe, "dates-by-me", "次，其中你主动约她", "次。"},
+        {&A::averageDate, "average-date", "每次约会平均花", "小时，最长"},
+        {&A::longestDate, "longest-date", "小时，最长", "小时，最短"},
+        {&A::shortestDate, "shortest-date", "小时，最短", "小时"},
+        {&A::visitsByMe, "visits-by-me", "你到她家看望你父母", "次；她到你家看望你父母"},
+        {&A::visitsByHer, "visits-by-her", "次；她到你家看望你父母", "次。"},
+    };
 };
 
 // The main window leaves the phone figures at 0 after the inconsistency
@@ -62,10 +81,7 @@ RelationshipFigures figures(const DigitalAnswers& answers, bool consistent, Figu
 void applyResets(DigitalAnswers& answers, const RelationshipFigures& figures);
 
 // Writes the 16 lines of the letter, frame included.
-void compose(LetterSink& sink, const LetterNames& names, const DigitalAnswers& answers,
+void compose(LetterBuffer& letter, const LetterNames& names, const DigitalAnswers& answers,
              const RelationshipFigures& figures);
-
-void compose(const LetterNames& names, const DigitalAnswers& answers,
-             const RelationshipFigures& figures, std::string_view fileNameGbk);
 
 } // namespace letters

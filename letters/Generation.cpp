@@ -1,6 +1,6 @@
 #include "Generation.h"
 
-#include "Preview.h"
+#include "LetterFile.h"
 
 #include <type_traits>
 
@@ -11,37 +11,51 @@ LetterType typeOf(const LetterAnswers& answers)
     return *letterTypeAt(static_cast<int>(answers.index()));
 }
 
-GenerationResult generateLetter(const LetterNames& names, LetterAnswers& answers, FigureMode mode,
-                                std::string_view fileNameGbk, const CheckReporter& report)
+LetterAnswers emptyAnswers(LetterType type)
 {
-    GenerationResult result;
-    result.check = std::visit([](const auto& typed) { return check(typed); }, answers);
-    if (stopsGeneration(result.check)) {
-        report(result.check);
-        return result;
+    switch (type) {
+    case LetterType::Traditional:
+        return TraditionalAnswers{};
+    case LetterType::DigitalRevolution:
+        return DigitalAnswers{};
+    case LetterType::RadioWave:
+        return RadioWaveAnswers{};
+    case LetterType::Invincible:
+        break;
     }
-    // The warning comes before the letter is written, which it does not stop.
-    if (result.check == InputCheckResult::Inconsistent)
-        report(result.check);
+    return InvincibleAnswers{};
+}
 
+PreparedLetter prepareLetter(const LetterNames& names, const LetterAnswers& answers,
+                             FigureMode mode)
+{
+    PreparedLetter letter;
+    letter.check = std::visit([](const auto& typed) { return check(typed); }, answers);
+    if (!letter.canBeWritten())
+        return letter;
+    letter.answers = answers;
+    LetterBuffer buffer;
     std::visit(
         [&](auto& typed) {
             using Answers = std::decay_t<decltype(typed)>;
             if constexpr (std::is_same_v<Answers, DigitalAnswers>) {
-                const RelationshipFigures figs =
-                    figures(typed, result.check == InputCheckResult::Ok, mode);
+                const RelationshipFigures& figs = letter.figures.emplace(
+                    figures(typed, letter.check == InputCheckResult::Ok, mode));
                 applyResets(typed, figs);
-                result.resetCallsByMe = figs.resetCallsByMe;
-                result.resetDatesByMe = figs.resetDatesByMe;
-                compose(names, typed, figs, fileNameGbk);
+                compose(buffer, names, typed, figs);
             } else {
-                compose(names, typed, fileNameGbk);
+                compose(buffer, names, typed);
             }
         },
-        answers);
-    result.written = true;
-    result.preview = readPreview(fileNameGbk);
-    return result;
+        letter.answers);
+    letter.bytes = buffer.bytes();
+    return letter;
+}
+
+std::string writeLetter(const PreparedLetter& letter, std::string_view fileNameGbk)
+{
+    replaceFile(fileNameGbk, letter.bytes);
+    return readPreview(fileNameGbk);
 }
 
 } // namespace letters

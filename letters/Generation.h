@@ -1,12 +1,14 @@
 #pragma once
 
 #include "DigitalRevolution.h"
+#include "InputCheckResult.h"
 #include "Invincible.h"
+#include "LetterNames.h"
 #include "LetterType.h"
 #include "RadioWave.h"
 #include "Traditional.h"
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,25 +20,34 @@ using LetterAnswers =
 
 LetterType typeOf(const LetterAnswers& answers);
 
-// Shows a check result to the user (a message box, standard error); it
-// returns when the user has seen it.
-using CheckReporter = std::function<void(InputCheckResult)>;
+// The answers record of `type`, every answer empty.
+LetterAnswers emptyAnswers(LetterType type);
 
-struct GenerationResult {
+// A letter checked and composed, not yet written.
+struct PreparedLetter {
+    // Ok or Inconsistent when the letter can be written; any other result
+    // stops it, and nothing else below is set.
     InputCheckResult check = InputCheckResult::Ok;
-    bool written = false;
-    std::string preview; // the letter file read back, GBK
-    bool resetCallsByMe = false;
-    bool resetDatesByMe = false;
+    // The answers as the letter uses them, with the figures' resets applied.
+    LetterAnswers answers;
+    // The digital letter's figures, which also say which answers were reset.
+    std::optional<RelationshipFigures> figures;
+    // The whole letter, GBK with CR LF line ends.
+    std::string bytes;
+
+    bool canBeWritten() const { return !stopsGeneration(check); }
 };
 
-// The generation sequence from the answer check on, for names already
-// checked and stored: check the answers (a stopping result is reported
-// and nothing is written), report the inconsistency warning, compute the
-// figures and apply their resets to `answers`, write the letter under
-// `fileNameGbk` in the current directory and read it back for preview.
-// File errors raise LetterFileError.
-GenerationResult generateLetter(const LetterNames& names, LetterAnswers& answers, FigureMode mode,
-                                std::string_view fileNameGbk, const CheckReporter& report);
+// The first step of generating, for names already checked and stored:
+// checks the answers, computes the figures and applies their resets, and
+// composes the letter. It touches no file; the caller shows the check's
+// message, and the resets, before it writes.
+PreparedLetter prepareLetter(const LetterNames& names, const LetterAnswers& answers,
+                             FigureMode mode);
+
+// The second step: writes a letter that can be written under
+// `fileNameGbk` in the current directory and reads it back for preview
+// (GBK). File errors raise LetterFileError.
+std::string writeLetter(const PreparedLetter& letter, std::string_view fileNameGbk);
 
 } // namespace letters

@@ -57,45 +57,25 @@ const InvincibleText& text()
     return t;
 }
 
-template <std::size_t N> void writeLines(LetterSink& sink, const std::array<std::string, N>& lines)
-{
-    for (const std::string& line : lines)
-        sink.writeLine(line);
-}
-
 } // namespace
 
 InputCheckResult check(const InvincibleAnswers& answers)
 {
-    if (answers.eyes.empty() || answers.beautyShould.empty() || answers.flowerWish.empty())
-        return InputCheckResult::Incomplete;
-    return InputCheckResult::Ok;
+    return checkComplete(answers);
 }
 
-void compose(LetterSink& sink, const LetterNames& names, const InvincibleAnswers& answers)
+void compose(LetterBuffer& letter, const LetterNames& names, const InvincibleAnswers& answers)
 {
     const InvincibleText& t = text();
-    writeFrameOpening(sink, FrameStyle::Invincible, names);
-    writeLines(sink, t.beforeEyes);
-    sink.write(t.eyesLead);
-    sink.write(answers.eyes);
-    sink.writeLine(t.eyesEnd);
-    writeLines(sink, t.beforeBeauty);
-    sink.write(t.beautyLead);
-    sink.write(answers.beautyShould);
-    sink.writeLine(t.beautyEnd);
-    writeLines(sink, t.beforeFlower);
-    sink.write(t.flowerLead);
-    sink.write(answers.flowerWish);
-    sink.writeLine(",");
-    writeLines(sink, t.afterFlower);
-    writeFrameClosing(sink, FrameStyle::Invincible, names);
-}
-
-void compose(const LetterNames& names, const InvincibleAnswers& answers,
-             std::string_view fileNameGbk)
-{
-    writeLetterFile(fileNameGbk, [&](LetterSink& sink) { compose(sink, names, answers); });
+    writeFrameOpening(letter, FrameStyle::Invincible, names);
+    letter.writeLines(t.beforeEyes);
+    letter.writeLine(t.eyesLead, answers.eyes, t.eyesEnd);
+    letter.writeLines(t.beforeBeauty);
+    letter.writeLine(t.beautyLead, answers.beautyShould, t.beautyEnd);
+    letter.writeLines(t.beforeFlower);
+    letter.writeLine(t.flowerLead, answers.flowerWish, ",");
+    letter.writeLines(t.afterFlower);
+    writeFrameClosing(letter, FrameStyle::Invincible, names);
 }
 
 } // namespace letters

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "AnswerFields.h"
 #include "InputCheckResult.h"
+#include "LetterBuffer.h"
 #include "LetterNames.h"
-#include "LetterWriter.h"
 
 #include <string>
-#include <string_view>
 
 namespace letters {
 
@@ -15,13 +15,19 @@ struct InvincibleAnswers {
     std::string flowerWish;
 };
 
+template <> struct AnswerFieldsOf<InvincibleAnswers> {
+    using A = InvincibleAnswers;
+    static constexpr AnswerField<A> fields[] = {
+        {&A::eyes, "eyes", "你认为她有一双", "的眼睛"},
+        {&A::beautyShould, "beauty-should", "你认为美丽的东西都是应该", ""},
+        {&A::flowerWish, "flower-wish", "若她是一朵美丽的花，那么你愿她", ""},
+    };
+};
+
 // Incomplete when any answer is empty.
 InputCheckResult check(const InvincibleAnswers& answers);
 
 // Writes the 34 lines of the letter, frame included.
-void compose(LetterSink& sink, const LetterNames& names, const InvincibleAnswers& answers);
-
-void compose(const LetterNames& names, const InvincibleAnswers& answers,
-             std::string_view fileNameGbk);
+void compose(LetterBuffer& letter, const LetterNames& names, const InvincibleAnswers& answers);
 
 } // namespace letters

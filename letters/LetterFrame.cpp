@@ -11,20 +11,19 @@ constexpr std::string_view kSignatureIndent = "            "; // twelve blanks
 
 } // namespace
 
-void writeFrameOpening(LetterSink& sink, FrameStyle style, const LetterNames& names)
+void writeFrameOpening(LetterBuffer& letter, FrameStyle style, const LetterNames& names)
 {
     static const std::string dear = toGbk("亲爱的");
-    sink.write(style == FrameStyle::Traditional ? std::string_view("  Dear ") : dear);
-    sink.writeLine(names.recipient());
+    letter.writeLine(style == FrameStyle::Traditional ? std::string_view("  Dear ") : dear,
+                     names.recipient());
 }
 
-void writeFrameClosing(LetterSink& sink, FrameStyle style, const LetterNames& names)
+void writeFrameClosing(LetterBuffer& letter, FrameStyle style, const LetterNames& names)
 {
     static const std::string closing = toGbk("  爱你的，");
     static const std::string invincibleClosing = toGbk("           爱你的，");
-    sink.writeLine(style == FrameStyle::Invincible ? invincibleClosing : closing);
-    sink.write(kSignatureIndent);
-    sink.writeLine(names.sender());
+    letter.writeLine(style == FrameStyle::Invincible ? invincibleClosing : closing);
+    letter.writeLine(kSignatureIndent, names.sender());
 }
 
 } // namespace letters

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LetterBuffer.h"
 #include "LetterNames.h"
-#include "LetterWriter.h"
 
 namespace letters {
 
@@ -12,7 +12,7 @@ enum class FrameStyle {
     Invincible,  // "亲爱的" + recipient, eleven blanks + "爱你的，"
 };
 
-void writeFrameOpening(LetterSink& sink, FrameStyle style, const LetterNames& names);
-void writeFrameClosing(LetterSink& sink, FrameStyle style, const LetterNames& names);
+void writeFrameOpening(LetterBuffer& letter, FrameStyle style, const LetterNames& names);
+void writeFrameClosing(LetterBuffer& letter, FrameStyle style, const LetterNames& names);
 
 } // namespace letters

@@ -13,6 +13,15 @@ std::string_view caption(LetterType type)
     return captions[static_cast<std::size_t>(indexOf(type))];
 }
 
+std::optional<LetterType> letterTypeCaptioned(std::string_view captionGbk)
+{
+    for (LetterType type : kAllLetterTypes) {
+        if (caption(type) == captionGbk)
+            return type;
+    }
+    return std::nullopt;
+}
+
 std::string_view defaultFileName(LetterType type)
 {
     static constexpr std::array<std::string_view, kLetterTypeCount> names = {"qtx.txt", "smx.txt",

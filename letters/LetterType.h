@@ -19,6 +19,9 @@ inline constexpr std::array<LetterType, kLetterTypeCount> kAllLetterTypes = {
 // The caption shown to the user, as GBK bytes ("传统型", "数码革命型", ...).
 std::string_view caption(LetterType type);
 
+// The type whose caption is exactly `captionGbk`; none for any other text.
+std::optional<LetterType> letterTypeCaptioned(std::string_view captionGbk);
+
 // The default output file name ("qtx.txt", "smx.txt", "dbx.txt", "wdx.txt").
 std::string_view defaultFileName(LetterType type);
 

@@ -34,61 +34,37 @@ const RadioWaveText& text()
     return t;
 }
 
+// A line of the song and the blank line after it.
+template <typename... Segments> void writeVerse(LetterBuffer& letter, const Segments&... segments)
+{
+    letter.writeLine(segments...);
+    letter.writeLine();
+}
+
 } // namespace
 
 InputCheckResult check(const RadioWaveAnswers& answers)
 {
-    if (answers.likeWhat.empty() || answers.dullPlace.empty() || answers.favouritePlace.empty() ||
-        answers.film.empty())
-        return InputCheckResult::Incomplete;
-    return InputCheckResult::Ok;
+    return checkComplete(answers);
 }
 
-void compose(LetterSink& sink, const LetterNames& names, const RadioWaveAnswers& answers)
+void compose(LetterBuffer& letter, const LetterNames& names, const RadioWaveAnswers& answers)
 {
     const RadioWaveText& t = text();
-    writeFrameOpening(sink, FrameStyle::Chinese, names);
-    sink.writeLine(t.opening);
-    sink.writeLine();
-
-    sink.write(t.likeLead);
-    sink.write(answers.likeWhat);
-    sink.writeLine(t.likeSuffix);
-    sink.writeLine();
-
-    for (const std::string* verse : {&t.verse1, &t.verse2, &t.verse3, &t.verse4, &t.verse5}) {
-        sink.writeLine(*verse);
-        sink.writeLine();
-    }
-    sink.writeLine(t.refrain);
-    sink.writeLine();
-    sink.writeLine(t.bridge);
-    sink.writeLine();
-
-    sink.write(t.takeYouTo);
-    sink.writeLine(answers.favouritePlace);
-    sink.writeLine();
-    sink.writeLine(t.refrainCalled);
-    sink.writeLine();
-    sink.writeLine(t.crazy);
-    sink.writeLine();
-
-    sink.write(t.leaveLead);
-    sink.write(answers.dullPlace);
-    sink.write(t.toCinema);
-    sink.write(answers.film);
-    sink.writeLine(t.titleEnd);
-    sink.writeLine();
-    sink.writeLine(t.refrain);
-    sink.writeLine();
-    sink.writeLine(t.laughter);
-    writeFrameClosing(sink, FrameStyle::Chinese, names);
-}
-
-void compose(const LetterNames& names, const RadioWaveAnswers& answers,
-             std::string_view fileNameGbk)
-{
-    writeLetterFile(fileNameGbk, [&](LetterSink& sink) { compose(sink, names, answers); });
+    writeFrameOpening(letter, FrameStyle::Chinese, names);
+    writeVerse(letter, t.opening);
+    writeVerse(letter, t.likeLead, answers.likeWhat, t.likeSuffix);
+    for (const std::string* verse : {&t.verse1, &t.verse2, &t.verse3, &t.verse4, &t.verse5})
+        writeVerse(letter, *verse);
+    writeVerse(letter, t.refrain);
+    writeVerse(letter, t.bridge);
+    writeVerse(letter, t.takeYouTo, answers.favouritePlace);
+    writeVerse(letter, t.refrainCalled);
+    writeVerse(letter, t.crazy);
+    writeVerse(letter, t.leaveLead, answers.dullPlace, t.toCinema, answers.film, t.titleEnd);
+    writeVerse(letter, t.refrain);
+    letter.writeLine(t.laughter);
+    writeFrameClosing(letter, FrameStyle::Chinese, names);
 }
 
 } // namespace letters

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "AnswerFields.h"
 #include "InputCheckResult.h"
+#include "LetterBuffer.h"
 #include "LetterNames.h"
-#include "LetterWriter.h"
 
 #include <string>
-#include <string_view>
 
 namespace letters {
 
@@ -16,13 +16,20 @@ struct RadioWaveAnswers {
     std::string film;
 };
 
+template <> struct AnswerFieldsOf<RadioWaveAnswers> {
+    using A = RadioWaveAnswers;
+    static constexpr AnswerField<A> fields[] = {
+        {&A::likeWhat, "like-what", "你只要一想到她，你就像", ""},
+        {&A::dullPlace, "dull-place", "你两人认为最无聊的地方是", ""},
+        {&A::favouritePlace, "favourite-place", "你两人最喜欢的地方是", ""},
+        {&A::film, "film", "若现在要你和她去看电影，会看", ""},
+    };
+};
+
 // Incomplete when any answer is empty.
 InputCheckResult check(const RadioWaveAnswers& answers);
 
 // Writes the 32 lines of the letter, frame included.
-void compose(LetterSink& sink, const LetterNames& names, const RadioWaveAnswers& answers);
-
-void compose(const LetterNames& names, const RadioWaveAnswers& answers,
-             std::string_view fileNameGbk);
+void compose(LetterBuffer& letter, const LetterNames& names, const RadioWaveAnswers& answers);
 
 } // namespace letters

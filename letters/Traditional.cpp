@@ -43,58 +43,26 @@ const TraditionalText& text()
 
 InputCheckResult check(const TraditionalAnswers& answers)
 {
-    if (answers.hair.empty() || answers.eyes.empty() || answers.feature.empty() ||
-        answers.character.empty())
-        return InputCheckResult::Incomplete;
-    return InputCheckResult::Ok;
+    return checkComplete(answers);
 }
 
-void compose(LetterSink& sink, const LetterNames& names, const TraditionalAnswers& answers)
+void compose(LetterBuffer& letter, const LetterNames& names, const TraditionalAnswers& answers)
 {
     const TraditionalText& t = text();
-    writeFrameOpening(sink, FrameStyle::Traditional, names);
-    sink.writeLine(t.opening1);
-    sink.writeLine(t.opening2);
-
-    sink.write(t.hairLead);
-    sink.write(answers.hair);
-    sink.write(t.hairNoun);
-    sink.write(",");
-    sink.write(t.hairPraise);
-    sink.writeLine(" ");
-
-    sink.write(t.eyesLead);
-    sink.write(answers.eyes);
-    sink.write(t.eyesNoun);
-    sink.writeLine(t.eyesEnd);
-    sink.writeLine(t.eyes1);
-    sink.writeLine(t.eyes2);
-
-    sink.write(t.featureLead);
-    sink.write(answers.feature);
-    sink.writeLine(t.fullWidthComma);
-    sink.writeLine(t.feature1);
-    sink.writeLine(t.feature2);
-    sink.writeLine(t.feature3);
-    sink.writeLine(" ");
-
-    sink.writeLine(t.notLooksAlone);
-    sink.write(t.characterLead);
-    sink.write(answers.character);
-    sink.writeLine(t.fullWidthComma);
-    sink.writeLine(t.reason1);
-    sink.writeLine(t.reason2);
-    sink.writeLine(t.reason3);
-    sink.writeLine(t.reason4);
-    sink.writeLine(t.reason5);
-    sink.writeLine(" ");
-    writeFrameClosing(sink, FrameStyle::Traditional, names);
-}
-
-void compose(const LetterNames& names, const TraditionalAnswers& answers,
-             std::string_view fileNameGbk)
-{
-    writeLetterFile(fileNameGbk, [&](LetterSink& sink) { compose(sink, names, answers); });
+    writeFrameOpening(letter, FrameStyle::Traditional, names);
+    letter.writeLine(t.opening1);
+    letter.writeLine(t.opening2);
+    letter.writeLine(t.hairLead, answers.hair, t.hairNoun, ",", t.hairPraise, " ");
+    letter.writeLine(t.eyesLead, answers.eyes, t.eyesNoun, t.eyesEnd);
+    letter.writeLines({t.eyes1, t.eyes2});
+    letter.writeLine(t.featureLead, answers.feature, t.fullWidthComma);
+    letter.writeLines({t.feature1, t.feature2, t.feature3});
+    letter.writeLine(" ");
+    letter.writeLine(t.notLooksAlone);
+    letter.writeLine(t.characterLead, answers.character, t.fullWidthComma);
+    letter.writeLines({t.reason1, t.reason2, t.reason3, t.reason4, t.reason5});
+    letter.writeLine(" ");
+    writeFrameClosing(letter, FrameStyle::Traditional, names);
 }
 
 } // namespace letters

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "AnswerFields.h"
 #include "InputCheckResult.h"
+#include "LetterBuffer.h"
 #include "LetterNames.h"
-#include "LetterWriter.h"
 
 #include <string>
-#include <string_view>
 
 namespace letters {
 
@@ -16,14 +16,20 @@ struct TraditionalAnswers {
     std::string character;
 };
 
+template <> struct AnswerFieldsOf<TraditionalAnswers> {
+    using A = TraditionalAnswers;
+    static constexpr AnswerField<A> fields[] = {
+        {&A::hair, "hair", "请形容一下她的头发", ""},
+        {&A::eyes, "eyes", "请描述她的眼睛", ""},
+        {&A::feature, "feature", "请写下她最性感的部位", ""},
+        {&A::character, "character", "请描述她的性格", ""},
+    };
+};
+
 // Incomplete when any answer is empty.
 InputCheckResult check(const TraditionalAnswers& answers);
 
 // Writes the 22 lines of the letter, frame included.
-void compose(LetterSink& sink, const LetterNames& names, const TraditionalAnswers& answers);
-
-// Writes the whole letter file.
-void compose(const LetterNames& names, const TraditionalAnswers& answers,
-             std::string_view fileNameGbk);
+void compose(LetterBuffer& letter, const LetterNames& names, const TraditionalAnswers& answers);
 
 } // namespace letters

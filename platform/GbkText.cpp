@@ -2,7 +2,6 @@
 
 #include "letters/Gbk.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace platform {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 class QLineEdit;
-class QComboBox;
 
 // The bridge between widget text (QString) and the letter core's GBK
 // bytes. A character GBK cannot hold becomes "?".

@@ -1,104 +1,43 @@
 #include "HelpWindow.h"
 
-#include "HelpViewer.h"
+#include "Help.h"
+#include "ProgramPicture.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-#include <QWidget>
+#include <QUrl>
 
 namespace platform {
 
-namespace {
-
-QPointer<HelpViewer>& viewer()
+HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent)
 {
-    static QPointer<HelpViewer> instance;
-    return instance;
+    setWindowFlag(Qt::Window);
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(helpWindowTitle());
+    // Like a separate help program, it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setOpenExternalLinks(true);
+    resize(640, 520);
+    setWindowIcon(programIcon());
 }
 
-// The entry of `directory` named `fileName` without regard to case; an
-// exact match wins over one that differs only in case.
-QString matchInDirectory(const QString& directory, const QString& fileName)
+void HelpWindow::showFile(const QString& path)
 {
-    const QDir dir(directory);
-    if (directory.isEmpty() || !dir.exists())
-        return {};
-    if (QFileInfo(dir.filePath(fileName)).isFile())
-        return dir.absoluteFilePath(fileName);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries) {
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.absoluteFilePath(entry);
-    }
-    return {};
+    const QFileInfo info(path);
+    setSearchPaths({info.absolutePath()});
+    // The help file is HTML under a .hlp name, so say what it is.
+    setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+    // A title of its own in the page must not rename the window.
+    setWindowTitle(helpWindowTitle());
 }
 
-} // namespace
-
-QString helpWindowTitle()
+void HelpWindow::showMissing(const QString& fileName)
 {
-    return QStringLiteral("dedar帮助");
-}
-
-QStringList helpSearchDirectories()
-{
-    QStringList directories{QDir::currentPath()};
-    if (QCoreApplication::instance() != nullptr)
-        directories.append(QCoreApplication::applicationDirPath());
-    directories.append(QStringLiteral(DEDAR_DATA_DIR));
-    directories.removeDuplicates();
-    return directories;
-}
-
-QString findHelpFile(const QString& fileName)
-{
-    if (fileName.isEmpty())
-        return {};
-    const QFileInfo given(fileName);
-    if (given.isAbsolute())
-        return matchInDirectory(given.absolutePath(), given.fileName());
-    for (const QString& directory : helpSearchDirectories()) {
-        const QFileInfo inside(QDir(directory), fileName);
-        const QString found = matchInDirectory(inside.absolutePath(), inside.fileName());
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
-
-QWidget* showHelpContents(const QString& fileName)
-{
-    if (viewer().isNull()) {
-        viewer() = new HelpViewer;
-        // Closing only hides it, to be reused; it goes with the application.
-        static const bool cleanupAdded = [] {
-            qAddPostRoutine([] { delete viewer().data(); });
-            return true;
-        }();
-        Q_UNUSED(cleanupAdded);
-    }
-    HelpViewer* window = viewer();
-    const QString path = findHelpFile(fileName);
-    if (path.isEmpty())
-        window->showMissing(fileName);
-    else
-        window->showFile(path);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-void closeTopLevelWindowsTitled(const QString& title)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->isVisible() && window->windowTitle() == title)
-            window->close();
-    }
+    setSource(QUrl());
+    setHtml(QStringLiteral("<html><body><h2>无法打开帮助文件</h2>"
+                           "<p>找不到帮助文件“%1”。请确认它和程序放在同一个目录中。</p>"
+                           "</body></html>")
+                .arg(fileName.toHtmlEscaped()));
+    setWindowTitle(helpWindowTitle());
 }
 
 } // namespace platform

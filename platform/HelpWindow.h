@@ -1,29 +1,21 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QTextBrowser>
 
-class QWidget;
-
-// The program's help: an HTML file named help.hlp, shown in a non-modal
-// window titled "dedar帮助".
+// The program's own help viewer: a top-level, non-modal window that shows
+// the HTML help file, or says that the file could not be found.
 namespace platform {
 
-QString helpWindowTitle(); // "dedar帮助"
+class HelpWindow : public QTextBrowser {
+    Q_OBJECT
 
-// Where the help file is looked for, in order: the current directory,
-// beside the program, then the installed data folder.
-QStringList helpSearchDirectories();
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
 
-// The path of `fileName` in the first search directory that holds it,
-// matched without regard to case; empty when none does.
-QString findHelpFile(const QString& fileName);
-
-// Opens (or raises) the help window on the file's contents page. A file
-// that cannot be found is reported in the help window itself.
-QWidget* showHelpContents(const QString& fileName);
-
-// Asks every top-level window titled `title` to close.
-void closeTopLevelWindowsTitled(const QString& title);
+    // Shows the file at `path` (HTML, whatever its suffix).
+    void showFile(const QString& path);
+    // Says that `fileName` was looked for and not found.
+    void showMissing(const QString& fileName);
+};
 
 } // namespace platform

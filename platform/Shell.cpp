@@ -1,6 +1,6 @@
 #include "Shell.h"
 
-#include "HelpWindow.h"
+#include "Help.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -26,9 +26,8 @@ bool isWebOrMailTarget(const QString& target)
 
 } // namespace
 
-void shellOpen(QWidget* owner, const QString& target)
+void shellOpen(const QString& target)
 {
-    Q_UNUSED(owner);
     if (recorder()) {
         recorder()(target);
         return;

@@ -8,14 +8,15 @@
 
 #include "letters/InputCheckResult.h"
 #include "letters/LetterType.h"
+#include "platform/CheckMessage.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
-#include "platform/HelpWindow.h"
+#include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
-#include "platform/Preview.h"
+#include "platform/PreviewBox.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 
@@ -29,17 +30,38 @@ constexpr int kClientWidth = 554;
 constexpr int kClientHeight = 417;
 constexpr int kNotApplicablePage = 4;
 
+using letters::DigitalAnswers;
+using letters::InvincibleAnswers;
+using letters::RadioWaveAnswers;
+using letters::TraditionalAnswers;
+
+// The box of every answer, page by page.
+const platform::AnswerEdit kAnswerEdits[] = {
+    {&TraditionalAnswers::hair, "Edit3"},         {&TraditionalAnswers::eyes, "Edit4"},
+    {&TraditionalAnswers::feature, "Edit5"},      {&TraditionalAnswers::character, "Edit6"},
+    {&DigitalAnswers::daysKnown, "Edit7"},        {&DigitalAnswers::totalCalls, "Edit8"},
+    {&DigitalAnswers::callsByMe, "Edit9"},        {&DigitalAnswers::averageCall, "Edit11"},
+    {&DigitalAnswers::longestCall, "Edit12"},     {&DigitalAnswers::shortestCall, "Edit13"},
+    {&DigitalAnswers::totalDates, "Edit10"},      {&DigitalAnswers::datesByMe, "Edit14"},
+    {&DigitalAnswers::averageDate, "Edit15"},     {&DigitalAnswers::longestDate, "Edit16"},
+    {&DigitalAnswers::shortestDate, "Edit17"},    {&DigitalAnswers::visitsByMe, "Edit18"},
+    {&DigitalAnswers::visitsByHer, "Edit19"},     {&RadioWaveAnswers::likeWhat, "Edit20"},
+    {&RadioWaveAnswers::dullPlace, "Edit21"},     {&RadioWaveAnswers::favouritePlace, "Edit22"},
+    {&RadioWaveAnswers::film, "Edit23"},          {&InvincibleAnswers::eyes, "Edit24"},
+    {&InvincibleAnswers::beautyShould, "Edit25"}, {&InvincibleAnswers::flowerWish, "Edit26"},
+};
+
 QString confirmCaption()
 {
     return QStringLiteral("确认你的操作");
 }
 
-void showCheckMessage(QWidget* parent, letters::InputCheckResult result)
-{
-    platform::showWarning(parent, platform::fromGbk(letters::message(result)));
-}
-
 } // namespace
+
+std::span<const platform::AnswerEdit> TForm1::answerEditTable()
+{
+    return kAnswerEdits;
+}
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
@@ -52,6 +74,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
               ui->Edit7,  ui->Edit8,  ui->Edit9,  ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13,
               ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20,
               ui->Edit21, ui->Edit22, ui->Edit23, ui->Edit24, ui->Edit25, ui->Edit26};
+    answerEdits_.emplace(this, answerEditTable());
     setUpLooks();
     connectEvents();
     FormCreate();
@@ -125,57 +148,13 @@ void TForm1::clearEdits(int first, int last)
         edit(number)->clear();
 }
 
-letters::LetterAnswers TForm1::answersOn(letters::LetterType type) const
-{
-    auto text = [this](int number) { return platform::gbkText(edit(number)); };
-    switch (type) {
-    case letters::LetterType::Traditional:
-        return letters::TraditionalAnswers{text(3), text(4), text(5), text(6)};
-    case letters::LetterType::DigitalRevolution: {
-        letters::DigitalAnswers answers;
-        answers.daysKnown = text(7);
-        answers.totalCalls = text(8);
-        answers.callsByMe = text(9);
-        answers.averageCall = text(11);
-        answers.longestCall = text(12);
-        answers.shortestCall = text(13);
-        answers.totalDates = text(10);
-        answers.datesByMe = text(14);
-        answers.averageDate = text(15);
-        answers.longestDate = text(16);
-        answers.shortestDate = text(17);
-        answers.visitsByMe = text(18);
-        answers.visitsByHer = text(19);
-        return answers;
-    }
-    case letters::LetterType::RadioWave:
-        return letters::RadioWaveAnswers{text(20), text(21), text(22), text(23)};
-    case letters::LetterType::Invincible:
-        break;
-    }
-    return letters::InvincibleAnswers{text(24), text(25), text(26)};
-}
-
-void TForm1::showResets(const letters::LetterAnswers& answers)
-{
-    // The answers were read from the fields, so they differ only where the
-    // figures rewrote calls by me or dates by me as "0".
-    const auto* digital = std::get_if<letters::DigitalAnswers>(&answers);
-    if (digital == nullptr)
-        return;
-    if (digital->callsByMe != platform::gbkText(ui->Edit9))
-        platform::setGbkText(ui->Edit9, digital->callsByMe);
-    if (digital->datesByMe != platform::gbkText(ui->Edit14))
-        platform::setGbkText(ui->Edit14, digital->datesByMe);
-}
-
 void TForm1::BitBtn1Click()
 {
     const std::string sender = platform::gbkText(ui->Edit1);
     const std::string recipient = platform::gbkText(ui->Edit2);
     const letters::InputCheckResult namesCheck = letters::checkNames(sender, recipient);
     if (namesCheck != letters::InputCheckResult::Ok) {
-        showCheckMessage(this, namesCheck);
+        platform::showCheckMessage(this, namesCheck);
         return;
     }
     names_.store(sender, recipient);
@@ -183,24 +162,19 @@ void TForm1::BitBtn1Click()
     const std::optional<letters::LetterType> type =
         letters::letterTypeAt(ui->PageControl1->currentIndex());
     if (!type) {
+        // Meant: the "N/A" page, at index 4, answers with the plain "Five".
         platform::showPlainMessage(this, QStringLiteral("Five"));
         return;
     }
-    letters::LetterAnswers answers = answersOn(*type);
-    letters::GenerationResult result;
-    try {
-        result = letters::generateLetter(
-            names_, answers, letters::FigureMode::MainWindow, fileTable_.fileName(*type),
-            [this](letters::InputCheckResult check) { showCheckMessage(this, check); });
-    } catch (...) {
-        // The fields are rewritten before the file is touched, so they show
-        // the reset even when writing fails.
-        showResets(answers);
-        throw;
-    }
-    showResets(answers);
-    if (result.written)
-        platform::showPreviewText(ui->Memo1, result.preview);
+    const letters::PreparedLetter letter =
+        letters::prepareLetter(names_, answerEdits_->read(*type), letters::FigureMode::MainWindow);
+    if (letter.check != letters::InputCheckResult::Ok)
+        platform::showCheckMessage(this, letter.check);
+    if (!letter.canBeWritten())
+        return;
+    // The boxes show the reset answers even when the file cannot be written.
+    answerEdits_->showResets(letter);
+    platform::showPreviewText(ui->Memo1, letters::writeLetter(letter, fileTable_.fileName(*type)));
 }
 
 void TForm1::BitBtn2Click()
@@ -219,6 +193,7 @@ void TForm1::BitBtn2Click()
         clearEdits(24, 26);
         break;
     case kNotApplicablePage:
+        // Meant: the English words of the plain message are the program's own.
         platform::showPlainMessage(this, QStringLiteral("Nothing to Clear"));
         break;
     default:
@@ -265,7 +240,7 @@ void TForm1::BitBtn4Click()
 
 void TForm1::N6Click()
 {
-    platform::shellOpen(this, QStringLiteral("HELP.hlp"));
+    platform::shellOpen(QStringLiteral("HELP.hlp"));
 }
 
 void TForm1::N7Click()

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "letters/Generation.h"
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
+#include "platform/AnswerEdits.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 
 namespace Ui {
 class TForm1;
@@ -32,6 +34,9 @@ public:
     void attachDialogs(TAboutBox* aboutBox, TForm4* settings, Twizard* wizard);
 
     letters::LetterFileTable& fileTable() { return fileTable_; }
+
+    // Which box holds each answer of each letter type.
+    static std::span<const platform::AnswerEdit> answerEditTable();
     const letters::LetterNames& names() const { return names_; }
 
 signals:
@@ -60,8 +65,6 @@ private:
     // Edit1 to Edit26 by their number.
     QLineEdit* edit(int number) const { return edits_[static_cast<std::size_t>(number)]; }
     void clearEdits(int first, int last);
-    letters::LetterAnswers answersOn(letters::LetterType type) const;
-    void showResets(const letters::LetterAnswers& answers);
 
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterNames names_;
@@ -70,4 +73,5 @@ private:
     TForm4* settings_ = nullptr;
     Twizard* wizard_ = nullptr;
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
+    std::optional<platform::AnswerEdits> answerEdits_;
 };

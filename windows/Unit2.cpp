@@ -23,6 +23,22 @@ constexpr std::array<const char*, TAboutBox::kNicknameCount> kNicknames = {
     "小雨", "阿杰",   "老猫", "大头", "小鱼儿", "阿飞", "胖胖", "小燕子", "木头", "阿宝",
     "豆豆", "小蚂蚁", "老K",  "阿星", "糖糖",   "小白", "大熊", "阿朵",   "小树"};
 
+// Where the links lead.
+QString mailAddress()
+{
+    return QStringLiteral("yunjian@example.com");
+}
+
+QString authorHomePage()
+{
+    return QStringLiteral("https://yunjian.example.com/");
+}
+
+QString communityPage()
+{
+    return QStringLiteral("https://tingyu.example.org/");
+}
+
 int millisecondsSinceMidnight()
 {
     return QTime::currentTime().msecsSinceStartOfDay();
@@ -83,21 +99,6 @@ QString TAboutBox::drawnNickname() const
     return ui->Label3->text();
 }
 
-QString TAboutBox::mailAddress()
-{
-    return QStringLiteral("yunjian@example.com");
-}
-
-QString TAboutBox::authorHomePage()
-{
-    return QStringLiteral("https://yunjian.example.com/");
-}
-
-QString TAboutBox::communityPage()
-{
-    return QStringLiteral("https://tingyu.example.org/");
-}
-
 void TAboutBox::FormCreate(const Clock& clock)
 {
     ui->Label3->hide();
@@ -134,15 +135,15 @@ void TAboutBox::Image1DblClick()
 
 void TAboutBox::Label1Click()
 {
-    platform::shellOpen(this, QStringLiteral("mailto:") + mailAddress());
+    platform::shellOpen(QStringLiteral("mailto:") + mailAddress());
 }
 
 void TAboutBox::Label2Click()
 {
-    platform::shellOpen(this, authorHomePage());
+    platform::shellOpen(authorHomePage());
 }
 
 void TAboutBox::Image3Click()
 {
-    platform::shellOpen(this, communityPage());
+    platform::shellOpen(communityPage());
 }

@@ -30,11 +30,6 @@ public:
     // The one drawn for this run.
     QString drawnNickname() const;
 
-    // Where the links lead.
-    static QString mailAddress();
-    static QString authorHomePage();
-    static QString communityPage();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

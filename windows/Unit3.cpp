@@ -1,16 +1,17 @@
 #include "Unit3.h"
 #include "ui_Unit3.h"
 
-#include "letters/Gbk.h"
 #include "letters/Generation.h"
 #include "letters/InputCheckResult.h"
+#include "platform/CheckMessage.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PageControl.h"
-#include "platform/Preview.h"
+#include "platform/PreviewBox.h"
+#include "platform/TypeList.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -20,9 +21,33 @@ namespace {
 // The steps, in the order of PageControl1's pages.
 enum Step { NamesStep = 0, TypeStep = 1, AnswersStep = 2, PreviewStep = 3, FileStep = 4 };
 
-const QString kChooseText = QStringLiteral("请选择");
+using letters::DigitalAnswers;
+using letters::InvincibleAnswers;
+using letters::RadioWaveAnswers;
+using letters::TraditionalAnswers;
+
+// The box of every answer, inner page by inner page.
+const platform::AnswerEdit kAnswerEdits[] = {
+    {&TraditionalAnswers::hair, "Edit4"},         {&TraditionalAnswers::eyes, "Edit5"},
+    {&TraditionalAnswers::feature, "Edit6"},      {&TraditionalAnswers::character, "Edit7"},
+    {&DigitalAnswers::daysKnown, "Edit20"},       {&DigitalAnswers::totalCalls, "Edit8"},
+    {&DigitalAnswers::callsByMe, "Edit9"},        {&DigitalAnswers::averageCall, "Edit11"},
+    {&DigitalAnswers::longestCall, "Edit12"},     {&DigitalAnswers::shortestCall, "Edit13"},
+    {&DigitalAnswers::totalDates, "Edit10"},      {&DigitalAnswers::datesByMe, "Edit14"},
+    {&DigitalAnswers::averageDate, "Edit15"},     {&DigitalAnswers::longestDate, "Edit16"},
+    {&DigitalAnswers::shortestDate, "Edit17"},    {&DigitalAnswers::visitsByMe, "Edit18"},
+    {&DigitalAnswers::visitsByHer, "Edit19"},     {&RadioWaveAnswers::likeWhat, "Edit21"},
+    {&RadioWaveAnswers::dullPlace, "Edit22"},     {&RadioWaveAnswers::favouritePlace, "Edit23"},
+    {&RadioWaveAnswers::film, "Edit24"},          {&InvincibleAnswers::eyes, "Edit25"},
+    {&InvincibleAnswers::beautyShould, "Edit26"}, {&InvincibleAnswers::flowerWish, "Edit27"},
+};
 
 } // namespace
+
+std::span<const platform::AnswerEdit> Twizard::answerEditTable()
+{
+    return kAnswerEdits;
+}
 
 Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twizard>())
 {
@@ -30,10 +55,10 @@ Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twi
     // the steps, bold 新宋体 in the layout, take its size.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 12));
     ui->setupUi(this);
+    answerEdits_.emplace(this, answerEditTable());
     platform::makeFixedSize(this, 466, 301);
 
-    ui->ComboBox1->setCurrentIndex(-1);
-    ui->ComboBox1->setEditText(kChooseText);
+    platform::showChoosePrompt(ui->ComboBox1);
     platform::stylePreviewBox(ui->Memo1, false);
     // Enter means "next", never "back".
     ui->Button2->setDefault(true);
@@ -109,15 +134,12 @@ void Twizard::advanceFrom(int step)
     platform::setPageVisible(ui->PageControl1, step, false);
 }
 
-void Twizard::warn(letters::InputCheckResult result)
-{
-    platform::showWarning(this, platform::fromGbk(letters::message(result)));
-}
-
 void Twizard::passNames()
 {
     if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty()) {
-        warn(letters::InputCheckResult::Incomplete);
+        // Meant: the names step answers a missing name with the incomplete
+        // message, not the main window's names message.
+        platform::showCheckMessage(this, letters::InputCheckResult::Incomplete);
         return;
     }
     names_.store(platform::gbkText(ui->Edit1), platform::gbkText(ui->Edit2));
@@ -128,12 +150,7 @@ void Twizard::passType()
 {
     // Only one of the four captions, chosen or typed exactly, names a type;
     // "请选择" and any other text keep the wizard here.
-    const std::string text = platform::toGbk(ui->ComboBox1->currentText());
-    chosenType_.reset();
-    for (letters::LetterType type : letters::kAllLetterTypes) {
-        if (text == letters::caption(type))
-            chosenType_ = type;
-    }
+    chosenType_ = platform::typeNamedBy(ui->ComboBox1);
     if (!chosenType_)
         return;
     advanceFrom(TypeStep);
@@ -141,44 +158,21 @@ void Twizard::passType()
     previewFileName_ = fileTable_.fileName(*chosenType_);
 }
 
-letters::LetterAnswers Twizard::answers(letters::LetterType type) const
-{
-    using platform::gbkText;
-    switch (type) {
-    case letters::LetterType::Traditional:
-        return letters::TraditionalAnswers{gbkText(ui->Edit4), gbkText(ui->Edit5),
-                                           gbkText(ui->Edit6), gbkText(ui->Edit7)};
-    case letters::LetterType::DigitalRevolution:
-        return letters::DigitalAnswers{
-            gbkText(ui->Edit20), gbkText(ui->Edit8),  gbkText(ui->Edit9),  gbkText(ui->Edit11),
-            gbkText(ui->Edit12), gbkText(ui->Edit13), gbkText(ui->Edit10), gbkText(ui->Edit14),
-            gbkText(ui->Edit15), gbkText(ui->Edit16), gbkText(ui->Edit17), gbkText(ui->Edit18),
-            gbkText(ui->Edit19)};
-    case letters::LetterType::RadioWave:
-        return letters::RadioWaveAnswers{gbkText(ui->Edit21), gbkText(ui->Edit22),
-                                         gbkText(ui->Edit23), gbkText(ui->Edit24)};
-    case letters::LetterType::Invincible:
-        return letters::InvincibleAnswers{gbkText(ui->Edit25), gbkText(ui->Edit26),
-                                          gbkText(ui->Edit27)};
-    }
-    return {};
-}
-
 void Twizard::writeLetter()
 {
     if (!chosenType_)
         return;
-    letters::LetterAnswers letterAnswers = answers(*chosenType_);
-    const letters::GenerationResult result = letters::generateLetter(
-        names_, letterAnswers, letters::FigureMode::Wizard, previewFileName_,
-        [this](letters::InputCheckResult check) { warn(check); });
-    if (result.resetCallsByMe)
-        ui->Edit9->setText(QStringLiteral("0"));
-    if (result.resetDatesByMe)
-        ui->Edit14->setText(QStringLiteral("0"));
-    if (!result.written)
+    const letters::PreparedLetter letter = letters::prepareLetter(
+        names_, answerEdits_->read(*chosenType_), letters::FigureMode::Wizard);
+    if (letter.check != letters::InputCheckResult::Ok)
+        platform::showCheckMessage(this, letter.check);
+    if (!letter.canBeWritten())
         return;
+    // As in the main window, the boxes show the resets even when the file
+    // cannot be written.
+    answerEdits_->showResets(letter);
+    const std::string preview = letters::writeLetter(letter, previewFileName_);
     advanceFrom(AnswersStep);
     ui->Memo1->clear();
-    platform::showPreviewText(ui->Memo1, result.preview);
+    platform::showPreviewText(ui->Memo1, preview);
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "letters/Generation.h"
-#include "letters/InputCheckResult.h"
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
 #include "letters/LetterType.h"
+#include "platform/AnswerEdits.h"
 
 #include <QDialog>
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Ui {
@@ -28,6 +28,9 @@ public:
     const letters::LetterFileTable& fileTable() const { return fileTable_; }
     const letters::LetterNames& names() const { return names_; }
 
+    // Which box holds each answer of each letter type.
+    static std::span<const platform::AnswerEdit> answerEditTable();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -40,14 +43,12 @@ private:
 
     // Makes the next step's tab the only one visible and selects it.
     void advanceFrom(int step);
-    void warn(letters::InputCheckResult result);
     void passNames();
     void passType();
     void writeLetter();
-    // The answers of `type` as typed into the wizard's own fields, GBK.
-    letters::LetterAnswers answers(letters::LetterType type) const;
 
     std::unique_ptr<Ui::Twizard> ui;
+    std::optional<platform::AnswerEdits> answerEdits_;
     letters::LetterNames names_;
     letters::LetterFileTable fileTable_;
     std::string previewFileName_;

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
+#include "platform/TypeList.h"
 
 #include <QCompleter>
 #include <QShowEvent>
@@ -49,21 +50,15 @@ void TForm4::showEvent(QShowEvent* event)
 
 void TForm4::FormShow()
 {
-    ui->ComboBox1->setCurrentIndex(-1);
-    ui->ComboBox1->setEditText(QStringLiteral("请选择"));
+    platform::showChoosePrompt(ui->ComboBox1);
     ui->Label3->clear();
     ui->Edit1->clear();
     ui->ComboBox1->setFocus();
 }
 
-std::optional<LetterType> TForm4::selectedType() const
-{
-    return letters::letterTypeAt(ui->ComboBox1->findText(ui->ComboBox1->currentText()));
-}
-
 void TForm4::ComboBox1Change()
 {
-    const std::optional<LetterType> type = selectedType();
+    const std::optional<LetterType> type = platform::typeNamedBy(ui->ComboBox1);
     if (type)
         ui->Label3->setText(platform::fromGbk(mainTable_.fileName(*type)));
     else
@@ -77,7 +72,7 @@ void TForm4::Button1Click()
         platform::showWarning(this, platform::fromGbk(letters::refusedFileNameMessage()));
         return;
     }
-    const std::optional<LetterType> type = selectedType();
+    const std::optional<LetterType> type = platform::typeNamedBy(ui->ComboBox1);
     if (!type) {
         platform::showWarning(this, QStringLiteral("选择错误"));
         reject();

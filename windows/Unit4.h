@@ -1,11 +1,8 @@
 #pragma once
 
-#include "letters/LetterType.h"
-
 #include <QDialog>
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class TForm4;
@@ -32,10 +29,6 @@ private:
     void ComboBox1Change();
     void Button1Click();
     void Button2Click();
-
-    // The type whose caption the list's text is exactly; none for
-    // "请选择" or a text the user typed himself.
-    std::optional<letters::LetterType> selectedType() const;
 
     std::unique_ptr<Ui::TForm4> ui;
     letters::LetterFileTable& mainTable_;

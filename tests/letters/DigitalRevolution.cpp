@@ -1,5 +1,6 @@
 #include "letters/DigitalRevolution.h"
 #include "letters/Gbk.h"
+#include "letters/Generation.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/TempDir.h"
 
@@ -183,8 +184,8 @@ class DigitalLetterFile : public testing_support::InScratchDirectory {};
 TEST_F(DigitalLetterFile, FileHoldsExactlyTheComposedBytes)
 {
     const DigitalAnswers answers = sampleAnswers();
-    const auto figures = letters::figures(answers, true, FigureMode::MainWindow);
-    letters::compose(names(), answers, figures, "smx.txt");
+    letters::writeLetter(letters::prepareLetter(names(), answers, FigureMode::MainWindow),
+                         "smx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "smx.txt"), composed(answers));
     EXPECT_EQ(testing_support::listDirectory(scratch()), std::vector<std::string>{"smx.txt"});
 }

@@ -1,8 +1,9 @@
-// The generation sequence shared by both windows: check, report, figures,
-// write, read back.
+// The generation sequence shared by both windows and the command line: the
+// prepared letter (checks, figures, resets), then writing and reading back.
 #include "letters/Generation.h"
 
 #include "letters/Gbk.h"
+#include "letters/LetterFile.h"
 
 #include "tests/support/TempDir.h"
 
@@ -17,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using letters::DigitalAnswers;
 using letters::FigureMode;
-using letters::generateLetter;
 using letters::InputCheckResult;
 using letters::LetterAnswers;
 using letters::LetterType;
@@ -85,15 +85,27 @@ class GenerationTest : public testing_support::InScratchDirectory {
 protected:
     GenerationTest() { names.store(gbk("阿强"), gbk("小芳")); }
 
-    letters::GenerationResult generate(LetterAnswers& answers, FigureMode mode,
-                                       const std::string& fileName)
+    struct Generated {
+        letters::PreparedLetter letter;
+        bool written = false;
+        std::string preview;
+    };
+
+    // Both steps as a window runs them: a check result is shown between
+    // them, while the user finds on disk what preparing left there.
+    Generated generate(const LetterAnswers& answers, FigureMode mode, const std::string& fileName)
     {
-        return generateLetter(names, answers, mode, fileName, [&](InputCheckResult result) {
-            // What the user would find on disk while the box is up.
-            reports.push_back({result, fs::exists(fs::path(letters::fromGbk(fileName)))
-                                           ? readFileBytes(letters::fromGbk(fileName))
-                                           : std::string("<none>")});
-        });
+        Generated generated{letters::prepareLetter(names, answers, mode)};
+        if (generated.letter.check != InputCheckResult::Ok)
+            reports.push_back(
+                {generated.letter.check, fs::exists(fs::path(letters::fromGbk(fileName)))
+                                             ? readFileBytes(letters::fromGbk(fileName))
+                                             : std::string("<none>")});
+        if (generated.letter.canBeWritten()) {
+            generated.preview = letters::writeLetter(generated.letter, fileName);
+            generated.written = true;
+        }
+        return generated;
     }
 
     struct Report {
@@ -128,10 +140,12 @@ TEST_F(GenerationTest, EachLetterIsWrittenFramedAndReadBackSilently)
         {invincible(), "wdx.txt", gbk("亲爱的小芳"), gbk("           爱你的，"), 34},
     };
     for (const auto& c : cases) {
-        LetterAnswers answers = c.answers;
-        const auto result = generate(answers, FigureMode::MainWindow, c.fileName);
+        const auto result = generate(c.answers, FigureMode::MainWindow, c.fileName);
         const std::string onDisk = readFileBytes(letters::fromGbk(c.fileName));
-        EXPECT_EQ(result.check, InputCheckResult::Ok);
+        EXPECT_EQ(result.letter.check, InputCheckResult::Ok);
+        EXPECT_EQ(result.letter.bytes, onDisk);
+        EXPECT_EQ(result.letter.figures.has_value(),
+                  letters::typeOf(c.answers) == LetterType::DigitalRevolution);
         EXPECT_TRUE(result.written);
         EXPECT_EQ(result.preview, onDisk);
         const auto lines = linesOf(onDisk);
@@ -175,12 +189,13 @@ TEST_F(GenerationTest, StoppingResultIsReportedAndNothingIsTouched)
     writeFileBytes("earlier.txt", "earlier letter\r\n");
     for (const auto& c : cases) {
         reports.clear();
-        LetterAnswers answers = c.answers;
         for (const std::string fileName : {"earlier.txt", "new.txt"}) {
-            const auto result = generate(answers, FigureMode::Wizard, fileName);
-            EXPECT_EQ(result.check, c.expected) << c.label;
+            const auto result = generate(c.answers, FigureMode::Wizard, fileName);
+            EXPECT_EQ(result.letter.check, c.expected) << c.label;
+            EXPECT_FALSE(result.letter.canBeWritten()) << c.label;
+            EXPECT_TRUE(result.letter.bytes.empty()) << c.label;
+            EXPECT_FALSE(result.letter.figures) << c.label;
             EXPECT_FALSE(result.written) << c.label;
-            EXPECT_TRUE(result.preview.empty()) << c.label;
         }
         ASSERT_EQ(reports.size(), 2u) << c.label;
         EXPECT_EQ(reports[0].result, c.expected) << c.label;
@@ -204,10 +219,9 @@ TEST_F(GenerationTest, InconsistencyIsReportedBeforeWritingAndTheModeDecidesTheP
         reports.clear();
         DigitalAnswers typed = digital();
         typed.longestCall = "5"; // shorter than the average call
-        LetterAnswers answers = typed;
-        const auto result = generate(answers, c.mode, "smx.txt");
+        const auto result = generate(typed, c.mode, "smx.txt");
 
-        EXPECT_EQ(result.check, InputCheckResult::Inconsistent);
+        EXPECT_EQ(result.letter.check, InputCheckResult::Inconsistent);
         EXPECT_TRUE(result.written);
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].result, InputCheckResult::Inconsistent);
@@ -246,11 +260,11 @@ TEST_F(GenerationTest, ZeroTotalsResetTheByMeAnswersBeforeTheLetterIsWritten)
         {"no dates, inconsistent", noDatesInconsistent, false, true, "20", "0"},
     };
     for (const auto& c : cases) {
-        LetterAnswers answers = c.typed;
-        const auto result = generate(answers, FigureMode::MainWindow, "smx.txt");
-        EXPECT_EQ(result.resetCallsByMe, c.resetCalls) << c.label;
-        EXPECT_EQ(result.resetDatesByMe, c.resetDates) << c.label;
-        const auto& after = std::get<DigitalAnswers>(answers);
+        const auto result = generate(c.typed, FigureMode::MainWindow, "smx.txt");
+        ASSERT_TRUE(result.letter.figures) << c.label;
+        EXPECT_EQ(result.letter.figures->resetCallsByMe, c.resetCalls) << c.label;
+        EXPECT_EQ(result.letter.figures->resetDatesByMe, c.resetDates) << c.label;
+        const auto& after = std::get<DigitalAnswers>(result.letter.answers);
         EXPECT_EQ(after.callsByMe, c.callsByMe) << c.label;
         EXPECT_EQ(after.datesByMe, c.datesByMe) << c.label;
 
@@ -267,9 +281,8 @@ TEST_F(GenerationTest, ZeroTotalsResetTheByMeAnswersBeforeTheLetterIsWritten)
 TEST_F(GenerationTest, FileErrorPropagatesAndLeavesTheDirectoryInItsPlace)
 {
     fs::create_directory("qtx.txt");
-    LetterAnswers answers = traditional();
     try {
-        generate(answers, FigureMode::MainWindow, "qtx.txt");
+        generate(traditional(), FigureMode::MainWindow, "qtx.txt");
         ADD_FAILURE() << "no LetterFileError";
     } catch (const letters::LetterFileError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("File access denied: qtx.txt", 0), 0u)
@@ -282,11 +295,10 @@ TEST_F(GenerationTest, FileErrorPropagatesAndLeavesTheDirectoryInItsPlace)
 
 TEST_F(GenerationTest, GeneratingTwiceReplacesTheFirstLetter)
 {
-    LetterAnswers first = traditional();
-    std::get<letters::TraditionalAnswers>(first).character = std::string(3000, 'x');
+    auto first = traditional();
+    first.character = std::string(3000, 'x');
     generate(first, FigureMode::MainWindow, "qtx.txt");
-    LetterAnswers second = traditional();
-    const auto result = generate(second, FigureMode::MainWindow, "qtx.txt");
+    const auto result = generate(traditional(), FigureMode::MainWindow, "qtx.txt");
     EXPECT_EQ(result.preview.find('x'), std::string::npos);
     EXPECT_EQ(readFileBytes("qtx.txt"), result.preview);
     EXPECT_NE(result.preview.find(gbk("温柔")), std::string::npos);

@@ -1,5 +1,6 @@
 #include "letters/Invincible.h"
 #include "letters/Gbk.h"
+#include "letters/Generation.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/TempDir.h"
 
@@ -85,21 +86,10 @@ class InvincibleFile : public testing_support::InScratchDirectory {};
 
 TEST_F(InvincibleFile, FileHoldsExactlyTheComposedBytes)
 {
-    letters::compose(names(), sampleAnswers(), "wdx.txt");
+    letters::writeLetter(
+        letters::prepareLetter(names(), sampleAnswers(), letters::FigureMode::MainWindow),
+        "wdx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "wdx.txt"), composed(sampleAnswers()));
-}
-
-TEST(InvincibleCheck, EveryAnswerIsRequiredButBlanksCount)
-{
-    const InvincibleAnswers full{"a", "b", "c"};
-    EXPECT_EQ(letters::check(full), InputCheckResult::Ok);
-    EXPECT_EQ(letters::check(InvincibleAnswers{" ", " ", " "}), InputCheckResult::Ok);
-    for (auto field : {&InvincibleAnswers::eyes, &InvincibleAnswers::beautyShould,
-                       &InvincibleAnswers::flowerWish}) {
-        InvincibleAnswers answers = full;
-        answers.*field = "";
-        EXPECT_EQ(letters::check(answers), InputCheckResult::Incomplete);
-    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "letters/RadioWave.h"
 #include "letters/Gbk.h"
+#include "letters/Generation.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/TempDir.h"
 
@@ -135,21 +136,10 @@ class RadioWaveFile : public testing_support::InScratchDirectory {};
 
 TEST_F(RadioWaveFile, FileHoldsExactlyTheComposedBytes)
 {
-    letters::compose(names(), sampleAnswers(), "dbx.txt");
+    letters::writeLetter(
+        letters::prepareLetter(names(), sampleAnswers(), letters::FigureMode::MainWindow),
+        "dbx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "dbx.txt"), composed(sampleAnswers()));
-}
-
-TEST(RadioWaveCheck, EveryAnswerIsRequiredButBlanksCount)
-{
-    const RadioWaveAnswers full{"a", "b", "c", "d"};
-    EXPECT_EQ(letters::check(full), InputCheckResult::Ok);
-    EXPECT_EQ(letters::check(RadioWaveAnswers{" ", " ", " ", " "}), InputCheckResult::Ok);
-    for (auto field : {&RadioWaveAnswers::likeWhat, &RadioWaveAnswers::dullPlace,
-                       &RadioWaveAnswers::favouritePlace, &RadioWaveAnswers::film}) {
-        RadioWaveAnswers answers = full;
-        answers.*field = "";
-        EXPECT_EQ(letters::check(answers), InputCheckResult::Incomplete);
-    }
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // On a Chinese desktop the system's reason in an error comes in Chinese,
 // in the locale's character set; the error text must still be clean GBK.
 #include "letters/Gbk.h"
-#include "letters/LetterWriter.h"
-#include "letters/Preview.h"
+#include "letters/LetterFile.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -76,11 +75,8 @@ TEST_F(ChineseLocale, PreviewErrorCarriesTheReasonInGbk)
 TEST_F(ChineseLocale, WriteErrorCarriesTheReasonInGbk)
 {
     std::filesystem::create_directory("qtx.txt");
-    letters::LetterWriter writer;
-    writer.open("qtx.txt");
-    writer.writeLine("x");
     try {
-        writer.close();
+        letters::replaceFile("qtx.txt", "x\r\n");
         FAIL() << "a letter replaced a directory";
     } catch (const letters::LetterFileError& error) {
         EXPECT_EQ(std::string(error.what()),

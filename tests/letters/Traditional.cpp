@@ -1,5 +1,6 @@
 #include "letters/Traditional.h"
 #include "letters/Gbk.h"
+#include "letters/Generation.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/TempDir.h"
 
@@ -110,33 +111,17 @@ TEST(TraditionalAnswers, AreWrittenByteForByte)
 
 TEST_F(TraditionalLetter, FileHoldsExactlyTheComposedBytes)
 {
-    letters::compose(names(), sampleAnswers(), "qtx.txt");
+    letters::writeLetter(
+        letters::prepareLetter(names(), sampleAnswers(), letters::FigureMode::MainWindow),
+        "qtx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"), composed(sampleAnswers()));
 
     // A second letter under the same name leaves nothing of the first.
     const TraditionalAnswers shorter{"x", "y", "z", "w"};
-    letters::compose(names(), shorter, "qtx.txt");
+    letters::writeLetter(letters::prepareLetter(names(), shorter, letters::FigureMode::MainWindow),
+                         "qtx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"), composed(shorter));
     EXPECT_EQ(testing_support::listDirectory(scratch()), std::vector<std::string>{"qtx.txt"});
-}
-
-TEST(TraditionalCheck, EveryAnswerIsRequiredButBlanksCount)
-{
-    struct Case {
-        TraditionalAnswers answers;
-        InputCheckResult expected;
-    };
-    const std::vector<Case> cases = {
-        {{"a", "b", "c", "d"}, InputCheckResult::Ok},
-        {{" ", " ", " ", " "}, InputCheckResult::Ok},
-        {{"", "b", "c", "d"}, InputCheckResult::Incomplete},
-        {{"a", "", "c", "d"}, InputCheckResult::Incomplete},
-        {{"a", "b", "", "d"}, InputCheckResult::Incomplete},
-        {{"a", "b", "c", ""}, InputCheckResult::Incomplete},
-        {{"", "", "", ""}, InputCheckResult::Incomplete},
-    };
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(letters::check(cases[i].answers), cases[i].expected) << "case " << i;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // goes on with the next event.
 #include "platform/ErrorHandler.h"
 #include "letters/Gbk.h"
-#include "letters/LetterWriter.h"
+#include "letters/LetterFile.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/Typing.h"
 

@@ -33,9 +33,8 @@ TEST_F(Shell, ARecorderTakesEveryRequestAndNothingOpens)
                                  QStringLiteral("http://www.example.com/"),
                                  QStringLiteral("https://example.org/情书"),
                                  QStringLiteral("HELP.hlp"), QStringLiteral("qtx.txt")};
-    QWidget owner;
     for (const QString& target : targets)
-        platform::shellOpen(&owner, target);
+        platform::shellOpen(target);
     EXPECT_EQ(recorded, targets);
     EXPECT_FALSE(helpWindowVisible());
 }
@@ -45,7 +44,7 @@ TEST_F(Shell, HelpFilesOfAnyCaseOpenTheHelpWindow)
     testing_support::writeFileBytes(scratch() / "help.hlp", "<html>help</html>");
     for (const char* target : {"HELP.hlp", "help.HLP", "Help.Hlp"}) {
         SCOPED_TRACE(target);
-        platform::shellOpen(nullptr, QString::fromUtf8(target));
+        platform::shellOpen(QString::fromUtf8(target));
         EXPECT_TRUE(helpWindowVisible());
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->windowTitle() == QStringLiteral("dedar帮助"))

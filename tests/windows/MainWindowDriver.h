@@ -6,7 +6,7 @@
 #include "windows/Unit1.h"
 #include "windows/Windows.h"
 
-#include "platform/HelpWindow.h"
+#include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/ScriptedBoxes.h"

@@ -2,7 +2,7 @@
 // help they show.
 #include "MainWindowDriver.h"
 
-#include "platform/HelpWindow.h"
+#include "platform/Help.h"
 #include "platform/ModalWindows.h"
 #include "platform/Shell.h"
 #include "windows/Unit2.h"

@@ -3,7 +3,7 @@
 #include "Unit3WizardDriver.h"
 
 #include "letters/Generation.h"
-#include "letters/LetterWriter.h"
+#include "letters/LetterFile.h"
 
 using namespace wizard_testing;
 using testing_support::gbk;

@@ -1,6 +1,6 @@
 // The program's help window: finding the help file, showing it, closing
 // it by its title.
-#include "platform/HelpWindow.h"
+#include "platform/Help.h"
 #include "platform/Shell.h"
 #include "tests/support/TempDir.h"
 
@@ -123,7 +123,7 @@ TEST_F(HelpWindow, TheProgramsHelpFileOpensThroughTheShellAndCoversTheProgram)
     writeFileBytes(scratch() / "help.hlp",
                    testing_support::readFileBytes(DEDAR_SOURCE_DIR "/resources/help.hlp"));
     platform::setShellRecorder({});
-    platform::shellOpen(nullptr, QStringLiteral("HELP.hlp"));
+    platform::shellOpen(QStringLiteral("HELP.hlp"));
 
     QWidget* help = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {

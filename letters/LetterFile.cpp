@@ -1,4 +1,4 @@
-#include "LetterWriter.h"
+#include "LetterFile.h"
 
 #include "Gbk.h"
 
@@ -12,13 +12,9 @@
 namespace letters {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // The wording the original program's users know for each kind of failure.
-std::string classicText(int errorNumber, bool shortWrite)
+std::string classicText(int errorNumber)
 {
-    if (shortWrite)
-        return "Disk full";
     switch (errorNumber) {
     case EACCES:
     case EPERM:
@@ -41,117 +37,6 @@ mode_t createMode()
     ::umask(mask);
     return 0666 & ~mask;
 }
-
-} // namespace
-
-void LetterBuffer::write(std::string_view segment)
-{
-    bytes_ += segment;
-}
-
-void LetterBuffer::writeLine(std::string_view segment)
-{
-    bytes_ += segment;
-    bytes_ += kLineEnd;
-}
-
-LetterWriter::LetterWriter(std::filesystem::path directory) : directory_(std::move(directory)) {}
-
-LetterWriter::~LetterWriter()
-{
-    discard();
-}
-
-void LetterWriter::open(std::string_view fileNameGbk)
-{
-    discard();
-    buffer_.clear();
-    fileNameGbk_ = fileNameGbk;
-    // On disk the name is in the file system's encoding.
-    const std::string diskName = fromGbk(fileNameGbk);
-    target_ = directory_ / diskName;
-
-    // Replacing a write-protected letter is refused, as emptying it would be.
-    if (::access(target_.c_str(), F_OK) == 0 && ::access(target_.c_str(), W_OK) != 0)
-        fail(errno);
-
-    std::string pattern = (directory_ / ("." + diskName + ".XXXXXX")).string();
-    fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0)
-        fail(errno);
-    temporary_ = pattern;
-    if (::fchmod(fd_, createMode()) != 0)
-        fail(errno);
-}
-
-void LetterWriter::write(std::string_view segment)
-{
-    buffer_ += segment;
-}
-
-void LetterWriter::writeLine(std::string_view segment)
-{
-    buffer_ += segment;
-    buffer_ += kLineEnd;
-}
-
-void LetterWriter::close()
-{
-    if (fd_ < 0)
-        return;
-    flushBuffer();
-    if (::fsync(fd_) != 0)
-        fail(errno);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0)
-        fail(errno);
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
-        fail(errno);
-    temporary_.clear();
-}
-
-void LetterWriter::flushBuffer()
-{
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        if (n == 0)
-            fail(0, true);
-        done += static_cast<std::size_t>(n);
-    }
-    buffer_.clear();
-}
-
-void LetterWriter::fail(int errorNumber, bool shortWrite)
-{
-    std::string text = classicText(errorNumber, shortWrite) + ": " + fileNameGbk_ + " (" +
-                       (shortWrite && errorNumber == 0 ? std::string("short write")
-                                                       : systemErrorGbk(errorNumber)) +
-                       ")";
-    discard();
-    throw LetterFileError(text);
-}
-
-void LetterWriter::discard()
-{
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-    if (!temporary_.empty()) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
-    }
-    buffer_.clear();
-}
-
-namespace {
 
 // Creates, fills and renames the temporary file; one failure ends it.
 class FileReplacement {
@@ -208,14 +93,14 @@ private:
 
     [[noreturn]] void failWith(int errorNumber)
     {
-        raise(classicText(errorNumber, false) + ": " + std::string(nameGbk_) + " (" +
+        raise(classicText(errorNumber) + ": " + std::string(nameGbk_) + " (" +
               systemErrorGbk(errorNumber) + ")");
     }
 
     // The disk took fewer bytes than it was given, with no error number.
     [[noreturn]] void failShortWrite()
     {
-        raise(classicText(0, true) + ": " + std::string(nameGbk_) + " (short write)");
+        raise(std::string("Disk full") + ": " + std::string(nameGbk_) + " (short write)");
     }
 
     [[noreturn]] void raise(const std::string& text)
@@ -242,6 +127,29 @@ private:
     int fd_ = -1;
 };
 
+// Closes the descriptor on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void cannotOpen(const std::string& pathGbk, int errorNumber)
+{
+    throw LetterFileError("Cannot open file \"" + pathGbk + "\". " + systemErrorGbk(errorNumber));
+}
+
 } // namespace
 
 void replaceFileAt(const std::filesystem::path& target, std::string_view bytes,
@@ -254,6 +162,34 @@ void replaceFile(std::string_view fileNameGbk, std::string_view bytes,
                  const std::filesystem::path& directory)
 {
     replaceFileAt(directory / fromGbk(fileNameGbk), bytes, fileNameGbk);
+}
+
+std::string previewPath(std::string_view fileNameGbk)
+{
+    return "./" + std::string(fileNameGbk);
+}
+
+std::string readPreview(std::string_view fileNameGbk)
+{
+    const std::string pathGbk = previewPath(fileNameGbk);
+    FileDescriptor file(::open(fromGbk(pathGbk).c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        cannotOpen(pathGbk, errno);
+
+    std::string content;
+    char chunk[8192];
+    while (true) {
+        const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            cannotOpen(pathGbk, errno);
+        }
+        if (n == 0)
+            break;
+        content.append(chunk, static_cast<std::size_t>(n));
+    }
+    return content;
 }
 
 } // namespace letters

@@ -1,7 +1,6 @@
 // Reading a letter back for the preview box.
-#include "letters/Preview.h"
+#include "letters/LetterFile.h"
 
-#include "letters/LetterWriter.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "Preview.h"
+#include "PreviewBox.h"
 
 #include "GbkText.h"
-#include "letters/Preview.h"
+#include "letters/LetterFile.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>

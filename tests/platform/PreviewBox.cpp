@@ -1,7 +1,7 @@
 // The preview box: letter files read back and shown, and its look.
-#include "platform/Preview.h"
+#include "platform/PreviewBox.h"
 #include "letters/Gbk.h"
-#include "letters/LetterWriter.h"
+#include "letters/LetterFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Typing.h"
 

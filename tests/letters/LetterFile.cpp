@@ -1,6 +1,7 @@
 // Writing letter files: the bytes on disk, replacing an earlier letter,
 // and what a failure leaves behind.
-#include "letters/LetterWriter.h"
+#include "letters/LetterFile.h"
+#include "letters/LetterBuffer.h"
 
 #include "tests/support/TempDir.h"
 
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using letters::LetterBuffer;
 using letters::LetterFileError;
-using letters::LetterWriter;
+using letters::replaceFile;
 using testing_support::gbk;
 using testing_support::listDirectory;
 using testing_support::readFileBytes;
@@ -28,16 +29,17 @@ using testing_support::writeFileBytes;
 
 using Names = std::vector<std::string>;
 
-// The same few segments and lines, for any sink.
-void writeSample(letters::LetterSink& sink)
+// The same few segments and lines, as a template writes them.
+std::string sample()
 {
-    sink.write("  Dear ");
-    sink.writeLine(gbk("小芳"));
-    sink.writeLine();
-    sink.write(gbk("    你那"));
-    sink.write(" , ");
-    sink.writeLine(gbk("的头发，"));
-    sink.writeLine(" ");
+    LetterBuffer letter;
+    letter.write("  Dear ");
+    letter.writeLine(gbk("小芳"));
+    letter.writeLine();
+    letter.write(gbk("    你那"), " , ");
+    letter.writeLine(gbk("的头发，"));
+    letter.writeLines({" "});
+    return letter.bytes();
 }
 
 const std::string kSampleBytes =
@@ -54,80 +56,63 @@ std::string errorText(const std::function<void()>& action)
     return {};
 }
 
-class LetterWriterTest : public testing_support::InScratchDirectory {};
+class LetterFileTest : public testing_support::InScratchDirectory {};
 
-TEST_F(LetterWriterTest, BufferAndFileHoldTheSameSegmentsAndCrLfLines)
+TEST_F(LetterFileTest, BufferAndFileHoldTheSameSegmentsAndCrLfLines)
 {
-    LetterBuffer buffer;
-    writeSample(buffer);
-    EXPECT_EQ(buffer.bytes(), kSampleBytes);
-
-    LetterWriter writer;
-    writer.open("qtx.txt");
-    writeSample(writer);
-    writer.close();
+    EXPECT_EQ(sample(), kSampleBytes);
+    replaceFile("qtx.txt", sample());
     EXPECT_EQ(readFileBytes("qtx.txt"), kSampleBytes);
     EXPECT_EQ(listDirectory(scratch()), Names{"qtx.txt"});
 }
 
-TEST_F(LetterWriterTest, NothingReachesTheTargetBeforeClose)
-{
-    writeFileBytes("qtx.txt", "earlier letter\r\n");
-    LetterWriter writer;
-    writer.open("qtx.txt");
-    writeSample(writer);
-    EXPECT_EQ(readFileBytes("qtx.txt"), "earlier letter\r\n");
-    writer.close();
-    EXPECT_EQ(readFileBytes("qtx.txt"), kSampleBytes);
-}
-
-TEST_F(LetterWriterTest, SecondLetterReplacesTheFirstCompletely)
+TEST_F(LetterFileTest, SecondLetterReplacesTheFirstCompletely)
 {
     const std::string longer(5000, 'x');
     for (const std::string& content : {longer + "\r\n", std::string("short\r\n")}) {
-        LetterWriter writer;
-        writer.open("smx.txt");
-        writer.writeLine(content.substr(0, content.size() - 2));
-        writer.close();
+        replaceFile("smx.txt", content);
         EXPECT_EQ(readFileBytes("smx.txt"), content);
     }
     EXPECT_EQ(listDirectory(scratch()), Names{"smx.txt"});
 }
 
-TEST_F(LetterWriterTest, OneWriterWritesSeveralLettersInTurn)
+TEST_F(LetterFileTest, SeveralLettersAreWrittenInTurn)
 {
-    LetterWriter writer;
-    writer.open("a.txt");
-    writer.writeLine("first");
-    writer.close();
-    writer.open("b.txt");
-    writer.writeLine("second");
-    writer.close();
+    replaceFile("a.txt", "first\r\n");
+    replaceFile("b.txt", "second\r\n");
     EXPECT_EQ(readFileBytes("a.txt"), "first\r\n");
     EXPECT_EQ(readFileBytes("b.txt"), "second\r\n");
 }
 
-TEST_F(LetterWriterTest, ChineseFileNameIsStoredInTheFileSystemsEncoding)
+TEST_F(LetterFileTest, ChineseFileNameIsStoredInTheFileSystemsEncoding)
 {
-    LetterWriter writer;
-    writer.open(gbk("情书.txt"));
-    writer.writeLine("x");
-    writer.close();
+    replaceFile(gbk("情书.txt"), "x\r\n");
     EXPECT_EQ(listDirectory(scratch()), Names{"情书.txt"});
 }
 
-TEST_F(LetterWriterTest, WritesIntoTheDirectoryItWasGiven)
+TEST_F(LetterFileTest, WritesIntoTheDirectoryItWasGiven)
 {
     fs::create_directory("out");
-    LetterWriter writer("out");
-    writer.open("wdx.txt");
-    writer.writeLine("x");
-    writer.close();
+    replaceFile("wdx.txt", "x\r\n", "out");
     EXPECT_EQ(readFileBytes("out/wdx.txt"), "x\r\n");
     EXPECT_EQ(listDirectory(scratch()), Names{"out"});
 }
 
-TEST_F(LetterWriterTest, NewFileGetsTheModeOfAPlainCreate)
+TEST_F(LetterFileTest, AnyPathIsReplacedUnderTheNameGivenForMessages)
+{
+    fs::create_directory("out");
+    writeFileBytes("out/letter.pdf", "earlier");
+    letters::replaceFileAt(scratch() / "out" / "letter.pdf", "%PDF", "letter.pdf");
+    EXPECT_EQ(readFileBytes("out/letter.pdf"), "%PDF");
+    EXPECT_EQ(listDirectory("out"), Names{"letter.pdf"});
+
+    fs::create_directory("out/taken.pdf");
+    EXPECT_EQ(errorText([&] { letters::replaceFileAt("out/taken.pdf", "%PDF", gbk("给她.pdf")); }),
+              "File access denied: " + gbk("给她.pdf") + " (Is a directory)");
+    EXPECT_EQ(listDirectory("out"), (Names{"letter.pdf", "taken.pdf"}));
+}
+
+TEST_F(LetterFileTest, NewFileGetsTheModeOfAPlainCreate)
 {
     struct Case {
         mode_t mask;
@@ -143,37 +128,19 @@ TEST_F(LetterWriterTest, NewFileGetsTheModeOfAPlainCreate)
     const mode_t saved = ::umask(022);
     for (const auto& c : cases) {
         ::umask(c.mask);
-        LetterWriter writer;
-        writer.open("dbx.txt");
-        writer.close();
+        replaceFile("dbx.txt", "");
         EXPECT_EQ(fs::status("dbx.txt").permissions(), c.expected) << std::oct << c.mask;
     }
     ::umask(saved);
 }
 
-TEST_F(LetterWriterTest, UnfinishedLetterIsDiscarded)
-{
-    writeFileBytes("qtx.txt", "earlier\r\n");
-    {
-        LetterWriter writer;
-        writer.open("qtx.txt");
-        writer.writeLine("never closed");
-        writer.open("dbx.txt"); // a second open drops the first letter too
-        writer.writeLine("never closed either");
-    }
-    EXPECT_EQ(readFileBytes("qtx.txt"), "earlier\r\n");
-    EXPECT_EQ(listDirectory(scratch()), Names{"qtx.txt"});
-}
-
-TEST_F(LetterWriterTest, DirectoryInTheTargetsPlaceIsRefusedAndLeftAsItWas)
+TEST_F(LetterFileTest, DirectoryInTheTargetsPlaceIsRefusedAndLeftAsItWas)
 {
     fs::create_directory("qtx.txt");
     writeFileBytes("qtx.txt/inside", "keep me");
 
-    LetterWriter writer;
-    writer.open("qtx.txt");
-    writeSample(writer);
-    EXPECT_EQ(errorText([&] { writer.close(); }), "File access denied: qtx.txt (Is a directory)");
+    EXPECT_EQ(errorText([&] { replaceFile("qtx.txt", sample()); }),
+              "File access denied: qtx.txt (Is a directory)");
 
     EXPECT_TRUE(fs::is_directory("qtx.txt"));
     EXPECT_EQ(listDirectory("qtx.txt"), Names{"inside"});
@@ -181,14 +148,13 @@ TEST_F(LetterWriterTest, DirectoryInTheTargetsPlaceIsRefusedAndLeftAsItWas)
     EXPECT_EQ(listDirectory(scratch()), Names{"qtx.txt"});
 }
 
-TEST_F(LetterWriterTest, WriteProtectedLetterIsRefusedAndKept)
+TEST_F(LetterFileTest, WriteProtectedLetterIsRefusedAndKept)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permission bits do not bind root";
     writeFileBytes("qtx.txt", "protected\r\n");
     fs::permissions("qtx.txt", fs::perms::owner_read);
-    LetterWriter writer;
-    EXPECT_EQ(errorText([&] { writer.open("qtx.txt"); }),
+    EXPECT_EQ(errorText([&] { replaceFile("qtx.txt", sample()); }),
               "File access denied: qtx.txt (Permission denied)");
     EXPECT_EQ(readFileBytes("qtx.txt"), "protected\r\n");
     EXPECT_EQ(listDirectory(scratch()), Names{"qtx.txt"});
@@ -219,7 +185,7 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST_F(LetterWriterTest, WriteCutShortIsDiskFullAndKeepsTheEarlierLetter)
+TEST_F(LetterFileTest, WriteCutShortIsDiskFullAndKeepsTheEarlierLetter)
 {
     const std::string earlier = "earlier letter\r\n";
     writeFileBytes("smx.txt", earlier);
@@ -227,18 +193,17 @@ TEST_F(LetterWriterTest, WriteCutShortIsDiskFullAndKeepsTheEarlierLetter)
     std::string text;
     {
         FileSizeLimit limit(512);
-        LetterWriter writer;
-        writer.open("smx.txt");
+        LetterBuffer letter;
         for (int line = 0; line < 100; ++line)
-            writer.writeLine(std::string(30, 'a'));
-        text = errorText([&] { writer.close(); });
+            letter.writeLine(std::string(30, 'a'));
+        text = errorText([&] { replaceFile("smx.txt", letter.bytes()); });
     }
     EXPECT_EQ(text.rfind("Disk full: smx.txt (", 0), 0u) << text;
     EXPECT_EQ(readFileBytes("smx.txt"), earlier);
     EXPECT_EQ(listDirectory(scratch()), Names{"smx.txt"});
 }
 
-TEST_F(LetterWriterTest, FailuresToCreateNameTheFileAndTheSystemsReason)
+TEST_F(LetterFileTest, FailuresToCreateNameTheFileAndTheSystemsReason)
 {
     struct Case {
         const char* label;
@@ -256,8 +221,8 @@ TEST_F(LetterWriterTest, FailuresToCreateNameTheFileAndTheSystemsReason)
     };
     writeFileBytes("plain", "");
     for (const auto& c : cases) {
-        LetterWriter writer(c.directory);
-        EXPECT_EQ(errorText([&] { writer.open(c.fileName); }), c.expected) << c.label;
+        EXPECT_EQ(errorText([&] { replaceFile(c.fileName, sample(), c.directory); }), c.expected)
+            << c.label;
     }
     EXPECT_EQ(listDirectory(scratch()), Names{"plain"});
 }

@@ -1,0 +1,80 @@
+#include "AnswerEdits.h"
+
+#include "GbkText.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+#include <type_traits>
+
+namespace platform {
+
+namespace {
+
+using letters::LetterType;
+
+std::size_t answerCount()
+{
+    std::size_t count = 0;
+    for (LetterType type : letters::kAllLetterTypes) {
+        std::visit(
+            [&](const auto& answers) {
+                count += std::size(letters::answerFields<std::decay_t<decltype(answers)>>());
+            },
+            letters::emptyAnswers(type));
+    }
+    return count;
+}
+
+} // namespace
+
+AnswerEdits::AnswerEdits(const QWidget* window, std::span<const AnswerEdit> table)
+{
+    for (const AnswerEdit& entry : table) {
+        auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(entry.editName));
+        if (edit == nullptr)
+            throw std::logic_error(std::string("no answer box named ") + entry.editName);
+        const bool known = std::any_of(edits_.begin(), edits_.end(), [&](const auto& e) {
+            return e.first == entry.answer || e.second == edit;
+        });
+        if (known)
+            throw std::logic_error(std::string("answer box named twice: ") + entry.editName);
+        edits_.emplace_back(entry.answer, edit);
+    }
+    if (edits_.size() != answerCount())
+        throw std::logic_error("an answer has no box");
+}
+
+QLineEdit* AnswerEdits::editOf(const AnswerMember& answer) const
+{
+    const auto found = std::find_if(edits_.begin(), edits_.end(),
+                                    [&](const auto& entry) { return entry.first == answer; });
+    return found == edits_.end() ? nullptr : found->second;
+}
+
+letters::LetterAnswers AnswerEdits::read(LetterType type) const
+{
+    letters::LetterAnswers answers = letters::emptyAnswers(type);
+    std::visit(
+        [this](auto& typed) {
+            for (const auto& field : letters::answerFields<std::decay_t<decltype(typed)>>())
+                typed.*field.member = gbkText(editOf(field.member));
+        },
+        answers);
+    return answers;
+}
+
+void AnswerEdits::showResets(const letters::PreparedLetter& letter) const
+{
+    if (!letter.figures)
+        return;
+    const auto& answers = std::get<letters::DigitalAnswers>(letter.answers);
+    if (letter.figures->resetCallsByMe)
+        setGbkText(editOf(&letters::DigitalAnswers::callsByMe), answers.callsByMe);
+    if (letter.figures->resetDatesByMe)
+        setGbkText(editOf(&letters::DigitalAnswers::datesByMe), answers.datesByMe);
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "letters/InputCheckResult.h"
+
+class QWidget;
+
+namespace platform {
+
+// Shows the message of a check result in a warning box.
+void showCheckMessage(QWidget* parent, letters::InputCheckResult result);
+
+} // namespace platform
