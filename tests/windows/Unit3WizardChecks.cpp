@@ -296,4 +296,42 @@ TEST_F(WizardChecks, AFileErrorIsShownAndTheWizardStaysOnTheAnswers)
     EXPECT_TRUE(std::filesystem::is_directory(scratch() / "qtx.txt"));
 }
 
+// As in the main window, a reset count shows in its box before the letter
+// is written, so it stays there when writing fails.
+TEST_F(WizardChecks, AResetShowsInItsBoxEvenWhenTheLetterCannotBeWritten)
+{
+    struct Case {
+        const char* what;
+        Entries changes;
+        const char* rewritten;
+        const char* typed;
+    };
+    const std::vector<Case> cases = {
+        {"no calls", {{"Edit8", "0"}, {"Edit9", "00"}}, "Edit9", "00"},
+        {"no dates", {{"Edit10", "0"}, {"Edit14", "-0"}}, "Edit14", "-0"},
+    };
+    std::filesystem::create_directory(scratch() / "smx.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedBoxes boxes;
+        boxes.answerOk();
+        WizardDriver driver;
+        Entries answers = digitalAnswers();
+        for (const Entry& change : c.changes)
+            answers = with(answers, change.field, change.text);
+        driver.reachAnswers(1, answers);
+        ASSERT_EQ(driver.edit(c.rewritten)->text(), QString::fromUtf8(c.typed));
+
+        driver.next();
+
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().front().icon, BoxIcon::Critical);
+        EXPECT_TRUE(boxes.shown().front().text.startsWith(QStringLiteral("File access denied")))
+            << boxes.shown().front().text.toStdString();
+        EXPECT_EQ(driver.edit(c.rewritten)->text(), QStringLiteral("0"));
+        EXPECT_EQ(driver.step(), AnswersStep);
+        EXPECT_EQ(listDirectory(scratch()), std::vector<std::string>{"smx.txt"});
+    }
+}
+
 } // namespace
