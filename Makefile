@@ -10,9 +10,11 @@ build: deps
 	cmake --preset dev
 	cmake --build --preset dev
 
-# Starts the program in the directory make was called from, where its
-# letters are written.
-run: build
+# Builds just the program and starts it in the directory make was called
+# from, where its letters are written.
+run: deps
+	cmake --preset dev
+	cmake --build --preset dev --target dedar
 	"$(CURDIR)/build/dev/bin/dedar"
 
 test: deps test-dev test-asan
