@@ -22,12 +22,12 @@ test: deps test-dev test-asan
 test-dev:
 	cmake --preset dev
 	cmake --build --preset dev
-	QT_QPA_PLATFORM=offscreen ctest --preset dev
+	ctest --preset dev
 
 test-asan:
 	cmake --preset asan
 	cmake --build --preset asan
-	QT_QPA_PLATFORM=offscreen ctest --preset asan
+	ctest --preset asan
 
 bench: deps
 	cmake --preset release

@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    // The one place that makes the tests headless, listing them included.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
