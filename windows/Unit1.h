@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TForm1;
@@ -53,6 +54,8 @@ private:
     void N6Click();      // help contents
     void N7Click();      // settings
     void W1Click();      // wizard
+    void N8Click();      // print the letter
+    void N9Click();      // export the letter as a PDF
     void A1Click();      // about
 
     void connectEvents();
@@ -62,6 +65,8 @@ private:
     void clearEdits(int first, int last);
     letters::LetterAnswers answersOn(letters::LetterType type) const;
     void showResets(const letters::LetterAnswers& answers);
+    // Printing and export act on the preview, so only while it shows a letter.
+    void enableLetterCommands();
 
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterNames names_;
@@ -70,4 +75,5 @@ private:
     TForm4* settings_ = nullptr;
     Twizard* wizard_ = nullptr;
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
+    std::string previewFileName_;        // GBK, the letter file the preview shows
 };
