@@ -39,7 +39,7 @@ TEST_F(LetterPages, CopiedTextIsTheLettersOwnCharactersNotRadicals)
         QStringLiteral("亲爱的小红："),
         QStringLiteral("　　") + kSharedWithRadicals + QStringLiteral("，一页一页地写给你。"),
         QString(),
-        QStringLiteral("    ASCII blanks, digits 520 1314 and “quotes”。"),
+        QStringLiteral("    ASCII blanks, digits 0123456789, 520 1314 and “quotes”。"),
         QStringLiteral("张三"),
     };
     const auto pdf = exported(letter.join(QLatin1Char('\n')));
