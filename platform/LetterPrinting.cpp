@@ -49,14 +49,16 @@ void printLetter(QPrinter& printer, const QString& letter, const QString& title)
     paintLetterPages(printer, letter);
 }
 
-void printLetterAsked(QWidget* parent, const QString& letter, const QString& letterFileName)
+void printLetterOnChosenPrinter(QWidget* parent, const QString& letter,
+                                const QString& letterFileName)
 {
     const std::unique_ptr<QPrinter> printer = choosePrinter(parent);
     if (printer)
         printLetter(*printer, letter, letterFileName);
 }
 
-void exportLetterPdfAsked(QWidget* parent, const QString& letter, const QString& letterFileName)
+void exportLetterPdfToChosenFile(QWidget* parent, const QString& letter,
+                                 const QString& letterFileName)
 {
     SaveFileRequest request;
     request.caption = QStringLiteral("导出为PDF");

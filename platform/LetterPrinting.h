@@ -18,13 +18,15 @@ void printLetter(QPrinter& printer, const QString& letter, const QString& title)
 
 // The print command: asks for a printer (choosePrinter()) and prints the
 // letter there; cancelling prints nothing.
-void printLetterAsked(QWidget* parent, const QString& letter, const QString& letterFileName);
+void printLetterOnChosenPrinter(QWidget* parent, const QString& letter,
+                                const QString& letterFileName);
 
 // The export command: proposes the letter file's name with ".pdf" for
 // ".txt" in the current folder (askSaveFileName()) and replaces the file
 // chosen with the PDF as a letter file is replaced: a failure raises
 // letters::LetterFileError and leaves an earlier file as it was.
-void exportLetterPdfAsked(QWidget* parent, const QString& letter, const QString& letterFileName);
+void exportLetterPdfToChosenFile(QWidget* parent, const QString& letter,
+                                 const QString& letterFileName);
 
 // "qtx.txt" → "qtx.pdf"; a name without ".txt" gets ".pdf" added.
 QString pdfFileName(const QString& letterFileName);

@@ -297,13 +297,14 @@ void TForm1::W1Click()
 
 void TForm1::N8Click()
 {
-    platform::printLetterAsked(this, ui->Memo1->toPlainText(), platform::fromGbk(previewFileName_));
+    platform::printLetterOnChosenPrinter(this, ui->Memo1->toPlainText(),
+                                         platform::fromGbk(previewFileName_));
 }
 
 void TForm1::N9Click()
 {
-    platform::exportLetterPdfAsked(this, ui->Memo1->toPlainText(),
-                                   platform::fromGbk(previewFileName_));
+    platform::exportLetterPdfToChosenFile(this, ui->Memo1->toPlainText(),
+                                          platform::fromGbk(previewFileName_));
 }
 
 void TForm1::A1Click()
