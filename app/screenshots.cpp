@@ -5,6 +5,7 @@
 //
 // Letters are written into the current directory, as the program does.
 
+#include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -197,6 +199,26 @@ void mainWindowPictures(TForm1& main)
     save(&main, QStringLiteral("main-window.png"));
 }
 
+// The letter in the preview exported as a PDF, its first page rendered by
+// poppler's pdftoppm.
+void letterPdfPicture(TForm1& main)
+{
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("letter.pdf"));
+    platform::setSaveFileAnswerer([&pdf](const platform::SaveFileRequest&) { return pdf; });
+    main.findChild<QAction*>(QStringLiteral("N9"))->trigger();
+    platform::setSaveFileAnswerer({});
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                  QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                  output.filePath(QStringLiteral("letter-pdf"))});
+    if (!render.waitForFinished(60000) || render.exitStatus() != QProcess::NormalExit ||
+        render.exitCode() != 0)
+        fail(QStringLiteral("pdftoppm could not render the letter: %1")
+                 .arg(QString::fromLocal8Bit(render.readAllStandardError())));
+}
+
 void aboutPictures(TForm1& main)
 {
     throughMenu(&main, "A1", [](QDialog& about) {
@@ -304,6 +326,7 @@ int main(int argc, char** argv)
         settle();
         fillMainWindow(main);
         mainWindowPictures(main);
+        letterPdfPicture(main);
         aboutPictures(main);
         settingsPicture(main);
         wizardPictures(main);

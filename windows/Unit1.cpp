@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/Help.h"
+#include "platform/LetterPrinting.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/PreviewBox.h"
@@ -130,6 +131,10 @@ void TForm1::connectEvents()
     platform::onEvent(ui->BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     platform::onEvent(ui->N4, &QAction::triggered, this, [this] { N4Click(); });
     platform::onEvent(ui->W1, &QAction::triggered, this, [this] { W1Click(); });
+    platform::onEvent(ui->N8, &QAction::triggered, this, [this] { N8Click(); });
+    platform::onEvent(ui->N9, &QAction::triggered, this, [this] { N9Click(); });
+    platform::onEvent(ui->Memo1, &QPlainTextEdit::textChanged, this,
+                      [this] { enableLetterCommands(); });
     platform::onEvent(ui->N5, &QAction::triggered, this, [this] { N5Click(); });
     platform::onEvent(ui->N7, &QAction::triggered, this, [this] { N7Click(); });
     platform::onEvent(ui->N6, &QAction::triggered, this, [this] { N6Click(); });
@@ -139,6 +144,7 @@ void TForm1::connectEvents()
 void TForm1::FormCreate()
 {
     ui->Memo1->clear();
+    enableLetterCommands();
     fileTable_.resetToDefaults();
 }
 
@@ -174,7 +180,16 @@ void TForm1::BitBtn1Click()
         return;
     // The boxes show the reset answers even when the file cannot be written.
     answerEdits_->showResets(letter);
-    platform::showPreviewText(ui->Memo1, letters::writeLetter(letter, fileTable_.fileName(*type)));
+    const std::string preview = letters::writeLetter(letter, fileTable_.fileName(*type));
+    previewFileName_ = fileTable_.fileName(*type);
+    platform::showPreviewText(ui->Memo1, preview);
+}
+
+void TForm1::enableLetterCommands()
+{
+    const bool shown = !ui->Memo1->document()->isEmpty();
+    ui->N8->setEnabled(shown);
+    ui->N9->setEnabled(shown);
 }
 
 void TForm1::BitBtn2Click()
@@ -253,6 +268,18 @@ void TForm1::W1Click()
 {
     if (wizard_ != nullptr)
         platform::runModal(*wizard_);
+}
+
+void TForm1::N8Click()
+{
+    platform::printLetterOnChosenPrinter(this, ui->Memo1->toPlainText(),
+                                         platform::fromGbk(previewFileName_));
+}
+
+void TForm1::N9Click()
+{
+    platform::exportLetterPdfToChosenFile(this, ui->Memo1->toPlainText(),
+                                          platform::fromGbk(previewFileName_));
 }
 
 void TForm1::A1Click()

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace Ui {
 class TForm1;
@@ -58,6 +59,8 @@ private:
     void N6Click();      // help contents
     void N7Click();      // settings
     void W1Click();      // wizard
+    void N8Click();      // print the letter
+    void N9Click();      // export the letter as a PDF
     void A1Click();      // about
 
     void connectEvents();
@@ -65,6 +68,8 @@ private:
     // Edit1 to Edit26 by their number.
     QLineEdit* edit(int number) const { return edits_[static_cast<std::size_t>(number)]; }
     void clearEdits(int first, int last);
+    // Printing and export act on the preview, so only while it shows a letter.
+    void enableLetterCommands();
 
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterNames names_;
@@ -74,4 +79,5 @@ private:
     Twizard* wizard_ = nullptr;
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
     std::optional<platform::AnswerEdits> answerEdits_;
+    std::string previewFileName_;        // GBK, the letter file the preview shows
 };

@@ -127,7 +127,12 @@ TEST_F(MainWindowStartup, MenusHoldTheirEntries)
         std::vector<Entry> entries;
     };
     const std::vector<Menu> menus = {
-        {"文件(&F)", {{"N4", "新情书(&N)"}, {"W1", "向导(&W)"}, {"N5", "退出(&Q)"}}},
+        {"文件(&F)",
+         {{"N4", "新情书(&N)"},
+          {"W1", "向导(&W)"},
+          {"N8", "打印(&P)..."},
+          {"N9", "导出为PDF(&E)..."},
+          {"N5", "退出(&Q)"}}},
         {"选项(&S)", {{"N7", "设置..."}}},
         {"帮助(&H)", {{"N6", "内容(&C)"}, {"A1", "关于(&A)..."}}},
     };

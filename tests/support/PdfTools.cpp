@@ -1,0 +1,120 @@
+#include "PdfTools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(30000);
+    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << program.toStdString()
+        << " failed: " << QString::fromUtf8(process.readAllStandardError()).toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pathArgument(const std::filesystem::path& pdf)
+{
+    return QString::fromStdString(pdf.string());
+}
+
+} // namespace
+
+QString pdfText(const std::filesystem::path& pdf, int page)
+{
+    QStringList arguments = {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                             QStringLiteral("UTF-8")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    arguments << pathArgument(pdf) << QStringLiteral("-");
+    return run(QStringLiteral("pdftotext"), arguments);
+}
+
+QString pdfInfo(const std::filesystem::path& pdf)
+{
+    return run(QStringLiteral("pdfinfo"), {pathArgument(pdf)});
+}
+
+QString pdfFonts(const std::filesystem::path& pdf)
+{
+    return run(QStringLiteral("pdffonts"), {pathArgument(pdf)});
+}
+
+QString pdfInfoField(const std::filesystem::path& pdf, const QString& field)
+{
+    for (const QString& line : pdfInfo(pdf).split(QLatin1Char('\n'))) {
+        if (line.startsWith(field + QLatin1Char(':')))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    ADD_FAILURE() << "pdfinfo has no field " << field.toStdString();
+    return {};
+}
+
+int pdfPages(const std::filesystem::path& pdf)
+{
+    return pdfInfoField(pdf, QStringLiteral("Pages")).toInt();
+}
+
+QStringList inkLines(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{3000}]+"));
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.remove(blanks);
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+QStringList paperLines(const std::filesystem::path& pdf)
+{
+    const int pages = pdfPages(pdf);
+    QStringList lines;
+    for (int page = 1; page <= pages; ++page) {
+        QStringList onPage = inkLines(pdfText(pdf, page));
+        if (pages > 1) {
+            EXPECT_TRUE(!onPage.isEmpty() && onPage.last() == QString::number(page))
+                << "page " << page << " of " << pages << " ends in "
+                << (onPage.isEmpty() ? std::string() : onPage.last().toStdString());
+            if (!onPage.isEmpty())
+                onPage.removeLast();
+        }
+        lines += onPage;
+    }
+    return lines;
+}
+
+void expectLinesOnPaper(const QStringList& letterLines, const QStringList& paperLines)
+{
+    const QStringList expected = inkLines(letterLines.join(QLatin1Char('\n')));
+    qsizetype paper = 0;
+    for (const QString& line : expected) {
+        QString found;
+        while (found.size() < line.size() && paper < paperLines.size())
+            found += paperLines[paper++];
+        ASSERT_EQ(found.toStdString(), line.toStdString()) << "letter line on paper";
+    }
+    EXPECT_EQ(paper, paperLines.size())
+        << "the paper has more than the letter: "
+        << paperLines.mid(paper).join(QLatin1Char('|')).toStdString();
+}
+
+QString radicalsIn(const QString& text)
+{
+    QString found;
+    for (char32_t character : text.toUcs4()) {
+        if (character >= 0x2E80 && character <= 0x2FDF)
+            found += QString::fromUcs4(&character, 1);
+    }
+    return found;
+}
+
+} // namespace testing_support

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+// The PDF tools of poppler-utils, run on a PDF the program wrote.
+namespace testing_support {
+
+// `pdftotext -layout` of the whole document, or of one page (from 1).
+QString pdfText(const std::filesystem::path& pdf, int page = 0);
+// The output of `pdfinfo` and of `pdffonts`.
+QString pdfInfo(const std::filesystem::path& pdf);
+QString pdfFonts(const std::filesystem::path& pdf);
+// The value of one `pdfinfo` field ("Pages", "Title", "Page size").
+QString pdfInfoField(const std::filesystem::path& pdf, const QString& field);
+int pdfPages(const std::filesystem::path& pdf);
+
+// The lines of `text` with every blank (spaces, ideographic spaces,
+// form feeds) removed, and the lines left empty dropped.
+QStringList inkLines(const QString& text);
+
+// The ink lines of every page in order. When there is more than one
+// page, each page's last line must be its number, which is left out.
+QStringList paperLines(const std::filesystem::path& pdf);
+
+// The letter's own lines, in order, each found as one or more whole lines
+// of the page text (a long line wraps); empty lines aside. Fails the test
+// at the first line that does not match.
+void expectLinesOnPaper(const QStringList& letterLines, const QStringList& paperLines);
+
+// Kangxi radicals and radical supplements (U+2E80 to U+2FDF) in `text`.
+QString radicalsIn(const QString& text);
+
+} // namespace testing_support

@@ -1,0 +1,70 @@
+#include "ScriptedFileDialogs.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+ScriptedSaveDialogs::ScriptedSaveDialogs()
+{
+    platform::setSaveFileAnswerer([this](const platform::SaveFileRequest& request) {
+        shown_.append(request);
+        if (queue_.empty()) {
+            ADD_FAILURE() << "unexpected save dialog \"" << request.caption.toStdString()
+                          << "\": " << request.proposedPath.toStdString();
+            return QString();
+        }
+        const QString path = queue_.front();
+        queue_.pop_front();
+        return path;
+    });
+}
+
+ScriptedSaveDialogs::~ScriptedSaveDialogs()
+{
+    platform::setSaveFileAnswerer({});
+}
+
+ScriptedSaveDialogs& ScriptedSaveDialogs::answer(const QString& path)
+{
+    queue_.push_back(path);
+    return *this;
+}
+
+ScriptedPrinters::ScriptedPrinters()
+{
+    platform::setPrinterChooser([this](QWidget*) -> std::unique_ptr<QPrinter> {
+        ++asked_;
+        if (queue_.empty()) {
+            ADD_FAILURE() << "unexpected print dialog";
+            return nullptr;
+        }
+        const std::optional<QString> path = queue_.front();
+        queue_.pop_front();
+        if (!path)
+            return nullptr;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(*path);
+        return printer;
+    });
+}
+
+ScriptedPrinters::~ScriptedPrinters()
+{
+    platform::setPrinterChooser({});
+}
+
+ScriptedPrinters& ScriptedPrinters::printToPdf(const QString& path)
+{
+    queue_.push_back(path);
+    return *this;
+}
+
+ScriptedPrinters& ScriptedPrinters::answerCancel()
+{
+    queue_.push_back(std::nullopt);
+    return *this;
+}
+
+} // namespace testing_support

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/FileDialogs.h"
+#include "platform/Printers.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+namespace testing_support {
+
+// Answers the program's save dialogs in a test and records each one. A
+// dialog with no answer queued fails the test at once (and is cancelled).
+class ScriptedSaveDialogs {
+public:
+    ScriptedSaveDialogs();
+    ~ScriptedSaveDialogs(); // restores the real dialog
+
+    // Queues the path chosen in the next dialog.
+    ScriptedSaveDialogs& answer(const QString& path);
+    ScriptedSaveDialogs& answerCancel() { return answer(QString()); }
+
+    const QList<platform::SaveFileRequest>& shown() const { return shown_; }
+    int unanswered() const { return static_cast<int>(queue_.size()); }
+
+private:
+    std::deque<QString> queue_;
+    QList<platform::SaveFileRequest> shown_;
+};
+
+// Answers the print dialog in a test: the printer chosen writes a PDF
+// file, or the dialog is cancelled. A dialog with no answer queued fails
+// the test at once (and is cancelled).
+class ScriptedPrinters {
+public:
+    ScriptedPrinters();
+    ~ScriptedPrinters(); // restores the real dialog
+
+    // Queues a printer that writes the PDF file `path`.
+    ScriptedPrinters& printToPdf(const QString& path);
+    ScriptedPrinters& answerCancel();
+
+    int asked() const { return asked_; }
+    int unanswered() const { return static_cast<int>(queue_.size()); }
+
+private:
+    std::deque<std::optional<QString>> queue_;
+    int asked_ = 0;
+};
+
+} // namespace testing_support
