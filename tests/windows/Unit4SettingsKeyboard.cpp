@@ -1,0 +1,45 @@
+// The settings dialog for a keyboard user and a screen reader.
+
+#include "windows/Unit4.h"
+
+#include "letters/LetterFileTable.h"
+#include "tests/support/Accessibility.h"
+#include "tests/support/Typing.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+using testing_support::accessibleName;
+using testing_support::child;
+
+namespace {
+
+TEST(SettingsAccessibility, TheListTheFieldAndTheButtonsAreHeardByTheirPrompts)
+{
+    letters::LetterFileTable table;
+    TForm4 dialog(table);
+    dialog.show();
+    const struct {
+        const char* widget;
+        QString name;
+    } named[] = {
+        {"ComboBox1", QStringLiteral("类型：")},
+        {"Edit1", QStringLiteral("改为：")},
+        {"Button1", QStringLiteral("确定")},
+        {"Button2", QStringLiteral("取消")},
+    };
+    for (const auto& [widget, name] : named)
+        EXPECT_EQ(accessibleName(child<QWidget>(&dialog, widget)), name) << widget;
+}
+
+TEST(SettingsTabOrder, GoesFromTheListToTheNameToTheButtons)
+{
+    letters::LetterFileTable table;
+    TForm4 dialog(table);
+    dialog.show();
+    EXPECT_EQ(testing_support::tabChain(child<QComboBox>(&dialog, "ComboBox1")),
+              QStringList({"ComboBox1", "Edit1", "Button1", "Button2"}));
+}
+
+} // namespace
