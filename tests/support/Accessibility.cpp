@@ -13,6 +13,17 @@ QString accessibleName(QWidget* widget)
     return accessible == nullptr ? QStringLiteral("<none>") : accessible->text(QAccessible::Name);
 }
 
+QStringList accessibleLabels(QWidget* widget)
+{
+    QStringList labels;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (accessible == nullptr)
+        return labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+        labels.append(label->text(QAccessible::Name));
+    return labels;
+}
+
 QStringList accessibleChildNames(QWidget* widget)
 {
     QStringList names;

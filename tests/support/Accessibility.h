@@ -10,6 +10,10 @@ namespace testing_support {
 
 // The name assistive technology hears for `widget`.
 QString accessibleName(QWidget* widget);
+// The texts of the labels that name `widget` (its buddies' relations), the
+// way Qt names a drop-down list for screen readers on Linux, where the
+// list's own name is its text.
+QStringList accessibleLabels(QWidget* widget);
 // The names of the entries of a menu or menu bar, in order.
 QStringList accessibleChildNames(QWidget* widget);
 

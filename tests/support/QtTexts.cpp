@@ -1,6 +1,7 @@
 #include "QtTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -34,6 +35,9 @@ ShownBox readRealBox(const std::function<void()>& open)
 
 QStringList contextMenuTexts(QWidget* widget)
 {
+    // A text box takes the right-click on its viewport, as from the mouse.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = area->viewport();
     const QPoint at = widget->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
@@ -43,7 +47,7 @@ QStringList contextMenuTexts(QWidget* widget)
         return texts;
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator())
-            texts.append(action->text());
+            texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
     }
     menu->close();
     return texts;

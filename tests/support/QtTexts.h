@@ -24,7 +24,7 @@ struct ShownBox {
 ShownBox readRealBox(const std::function<void()>& open);
 
 // The entries of the context menu that a right-click on `widget` opens,
-// separators left out; the menu is closed again.
+// without their shortcuts, separators left out; the menu is closed again.
 QStringList contextMenuTexts(QWidget* widget);
 
 } // namespace testing_support

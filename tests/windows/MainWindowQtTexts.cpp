@@ -78,26 +78,26 @@ INSTANTIATE_TEST_SUITE_P(
                               QStringLiteral("OK"), QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-bool anyStartsWith(const QStringList& texts, const QString& start)
-{
-    for (const QString& text : texts) {
-        if (text.startsWith(start))
-            return true;
-    }
-    return false;
-}
-
 TEST_F(MainWindowQtTexts, FieldAndPreviewContextMenusAreChineseInAChineseSession)
 {
     platform::useQtTranslations(kChinese);
-    for (const char* name : {"Edit1", "Edit8", "Memo1"}) {
-        const QStringList entries =
-            testing_support::contextMenuTexts(child<QWidget>(windows.Form1.get(), name));
-        const std::string shown = entries.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(anyStartsWith(entries, QStringLiteral("复制"))) << name << ": " << shown;
-        EXPECT_TRUE(anyStartsWith(entries, QStringLiteral("全选"))) << name << ": " << shown;
-        EXPECT_FALSE(anyStartsWith(entries, QStringLiteral("&Copy"))) << name << ": " << shown;
+    const QStringList fieldMenu = {QStringLiteral("撤消(&U)"), QStringLiteral("重做(&R)"),
+                                   QStringLiteral("剪切(&T)"), QStringLiteral("复制(&C)"),
+                                   QStringLiteral("粘贴(&P)"), QStringLiteral("删除"),
+                                   QStringLiteral("全选")};
+    for (const char* name : {"Edit1", "Edit8", "Edit26"}) {
+        EXPECT_EQ(testing_support::contextMenuTexts(child<QWidget>(windows.Form1.get(), name)),
+                  fieldMenu)
+            << name;
     }
+    // The read-only preview offers what can be done with a letter one reads.
+    const QStringList previewMenu =
+        testing_support::contextMenuTexts(child<QWidget>(windows.Form1.get(), "Memo1"));
+    EXPECT_TRUE(previewMenu.contains(QStringLiteral("复制(&C)")))
+        << previewMenu.join('|').toStdString();
+    EXPECT_TRUE(previewMenu.contains(QStringLiteral("全选")))
+        << previewMenu.join('|').toStdString();
+    EXPECT_FALSE(previewMenu.contains(QStringLiteral("&Copy")));
 }
 
 } // namespace

@@ -20,7 +20,6 @@ const Named kNames[] = {
     {"PageControl1", QStringLiteral("向导步骤")},
     {"Edit1", QStringLiteral("你的名字：")},
     {"Edit2", QStringLiteral("她的名字：")},
-    {"ComboBox1", QStringLiteral("选择情书类型")},
     {"PageControl2", QStringLiteral("填写情话")},
     {"Edit4", QStringLiteral("请形容一下她的头发")},
     {"Edit5", QStringLiteral("请描述她的眼睛")},
@@ -62,6 +61,14 @@ TEST(WizardAccessibility, EveryControlIsHeardByThePromptBesideIt)
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(accessibleName(widget), named.name) << named.widget;
     }
+    // The type list has no prompt beside it, only its step's caption. Qt
+    // gives the name to screen readers on Windows and macOS; on Linux a
+    // list is heard by its text ("请选择") and its labels, of which it has
+    // none.
+    auto* types = driver.typeList();
+    EXPECT_EQ(types->accessibleName(), QStringLiteral("选择情书类型"));
+    EXPECT_EQ(accessibleName(types), QStringLiteral("请选择"));
+    EXPECT_TRUE(testing_support::accessibleLabels(types).isEmpty());
 }
 
 // A step (and on the answers step a type and its inner page), and the

@@ -24,13 +24,16 @@ TEST(SettingsAccessibility, TheListTheFieldAndTheButtonsAreHeardByTheirPrompts)
         const char* widget;
         QString name;
     } named[] = {
-        {"ComboBox1", QStringLiteral("类型：")},
         {"Edit1", QStringLiteral("改为：")},
         {"Button1", QStringLiteral("确定")},
         {"Button2", QStringLiteral("取消")},
     };
     for (const auto& [widget, name] : named)
         EXPECT_EQ(accessibleName(child<QWidget>(&dialog, widget)), name) << widget;
+    // The type list is labelled by its prompt, then by its group; on Linux
+    // its own name is its text.
+    EXPECT_EQ(testing_support::accessibleLabels(child<QWidget>(&dialog, "ComboBox1")),
+              QStringList({QStringLiteral("类型："), QStringLiteral("文件名")}));
 }
 
 TEST(SettingsTabOrder, GoesFromTheListToTheNameToTheButtons)
