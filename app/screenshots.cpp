@@ -88,13 +88,17 @@ platform::BoxButton answerUnexpectedBox(const platform::BoxRequest& box)
 }
 
 // `window` with `above` (a box or a menu, a window of its own) drawn where
-// it stands on the screen over it.
+// it stands on the screen over it, framed.
 void saveWithWindowAbove(QWidget* window, QWidget* above, const QString& name)
 {
     settle();
     QPixmap picture = window->grab();
     QPainter painter(&picture);
-    painter.drawPixmap(above->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), above->grab());
+    const QRect where(above->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), above->size());
+    painter.drawPixmap(where.topLeft(), above->grab());
+    // Headless windows have no frame of their own; a thin line sets it off.
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(where.adjusted(0, 0, -1, -1));
     painter.end();
     savePicture(picture, name);
 }
