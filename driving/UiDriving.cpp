@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace ui_driving {
 
@@ -54,6 +55,14 @@ void click(QWidget* widget, QPoint at)
 void doubleClick(QWidget* widget)
 {
     QTest::mouseDClick(widget, Qt::LeftButton);
+}
+
+void wheel(QWidget* widget, int delta)
+{
+    const QPointF at = QPointF(widget->rect().center());
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
 }
 
 bool clickTab(QTabWidget* pages, int index)

@@ -19,6 +19,10 @@ void click(QWidget* widget);
 void click(QWidget* widget, QPoint at);
 void doubleClick(QWidget* widget);
 
+// Turns the mouse wheel over the middle of `widget` by `delta` eighths of a
+// degree (120, one notch, away from the user).
+void wheel(QWidget* widget, int delta);
+
 // Clicks the tab of page `index`; true when that page came into view.
 bool clickTab(QTabWidget* pages, int index);
 

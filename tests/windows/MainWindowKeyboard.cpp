@@ -4,70 +4,54 @@
 
 #include "MainWindowDriver.h"
 
-#include "tests/support/Accessibility.h"
+#include "AccessibleNames.h"
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QWheelEvent>
 
 using namespace main_window_testing;
 using testing_support::accessibleChildNames;
-using testing_support::accessibleName;
+using namespace accessible_names;
 using testing_support::tabChain;
 
 namespace {
 
-struct Named {
-    const char* widget;
-    QString name;
-};
-
-const Named kNames[] = {
-    {"Edit1", QStringLiteral("您的名字")},
-    {"Edit2", QStringLiteral("您女友的名字")},
-    {"PageControl1", QStringLiteral("情书类型")},
-    {"Edit3", QStringLiteral("请形容一下她的头发")},
-    {"Edit4", QStringLiteral("请描述她的眼睛")},
-    {"Edit5", QStringLiteral("请写下她最性感的部位")},
-    {"Edit6", QStringLiteral("请描述她的性格")},
-    {"Edit7", QStringLiteral("你和她相识了…天")},
-    {"PageControl2", QStringLiteral("电话、约会、见家长")},
-    {"Edit8", QStringLiteral("一共打了…次电话")},
-    {"Edit9", QStringLiteral("其中你给她打了…次")},
-    {"Edit11", QStringLiteral("平均通话…分钟")},
-    {"Edit12", QStringLiteral("通话最长…分钟")},
-    {"Edit13", QStringLiteral("通话最短…分钟")},
-    {"Edit10", QStringLiteral("到现在为止共约会…次")},
-    {"Edit14", QStringLiteral("其中你主动约她…次")},
-    {"Edit15", QStringLiteral("每次约会平均花…小时")},
-    {"Edit16", QStringLiteral("约会最长…小时")},
-    {"Edit17", QStringLiteral("约会最短…小时")},
-    {"Edit18", QStringLiteral("你到她家看望你父母…次")},
-    {"Edit19", QStringLiteral("她到你家看望你父母…次")},
-    {"Edit20", QStringLiteral("你只要一想到她，你就像")},
-    {"Edit21", QStringLiteral("你两人认为最无聊的地方是")},
-    {"Edit22", QStringLiteral("你两人最喜欢的地方是")},
-    {"Edit23", QStringLiteral("若现在要你和她去看电影，会看")},
-    {"Edit24", QStringLiteral("你认为她有一双…的眼睛")},
-    {"Edit25", QStringLiteral("你认为美丽的东西都是应该")},
-    {"Edit26", QStringLiteral("若她是一朵美丽的花，那么你愿她")},
-    {"Memo1", QStringLiteral("预览")},
-    {"BitBtn1", QStringLiteral("立即生成！")},
-    {"BitBtn2", QStringLiteral("清空当前页")},
-    {"BitBtn5", QStringLiteral("清空所有页")},
-    {"BitBtn4", QStringLiteral("帮助")},
-    {"BitBtn3", QStringLiteral("退出")},
-};
+NameTable mainWindowNames()
+{
+    NameTable names = {
+        {"Edit1", QStringLiteral("您的名字")},
+        {"Edit2", QStringLiteral("您女友的名字")},
+        {"PageControl1", QStringLiteral("情书类型")},
+        {"Edit3", QStringLiteral("请形容一下她的头发")},
+        {"Edit4", QStringLiteral("请描述她的眼睛")},
+        {"Edit5", QStringLiteral("请写下她最性感的部位")},
+        {"Edit6", QStringLiteral("请描述她的性格")},
+        {"Edit7", QStringLiteral("你和她相识了…天")},
+        {"PageControl2", QStringLiteral("电话、约会、见家长")},
+        {"Edit20", QStringLiteral("你只要一想到她，你就像")},
+        {"Edit21", QStringLiteral("你两人认为最无聊的地方是")},
+        {"Edit22", QStringLiteral("你两人最喜欢的地方是")},
+        {"Edit23", QStringLiteral("若现在要你和她去看电影，会看")},
+        {"Edit24", QStringLiteral("你认为她有一双…的眼睛")},
+        {"Edit25", QStringLiteral("你认为美丽的东西都是应该")},
+        {"Edit26", QStringLiteral("若她是一朵美丽的花，那么你愿她")},
+        {"Memo1", QStringLiteral("预览")},
+        {"BitBtn1", QStringLiteral("立即生成！")},
+        {"BitBtn2", QStringLiteral("清空当前页")},
+        {"BitBtn5", QStringLiteral("清空所有页")},
+        {"BitBtn4", QStringLiteral("帮助")},
+        {"BitBtn3", QStringLiteral("退出")},
+    };
+    const NameTable counts = digitalCountNames();
+    names.insert(names.end(), counts.begin(), counts.end());
+    return names;
+}
 
 class MainWindowAccessibility : public MainWindowTest {};
 
 TEST_F(MainWindowAccessibility, EveryControlIsHeardByThePromptBesideIt)
 {
-    for (const Named& named : kNames) {
-        auto* widget = child<QWidget>(form(), named.widget);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(accessibleName(widget), named.name) << named.widget;
-    }
+    expectNames(form(), mainWindowNames());
 }
 
 TEST_F(MainWindowAccessibility, MenuEntriesAreHeardByTheirCaptions)
@@ -135,14 +119,6 @@ TEST_P(MainWindowTabOrder, GoesThroughThePageInReadingOrder)
 INSTANTIATE_TEST_SUITE_P(Pages, MainWindowTabOrder, ::testing::ValuesIn(kChains),
                          [](const auto& info) { return std::string(info.param.name); });
 
-void wheel(QWidget* widget, int delta)
-{
-    const QPointF at = QPointF(widget->rect().center());
-    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-}
-
 class MainWindowPageKeys : public MainWindowTest {};
 
 // Every tab of the main window's page controls shows, so Qt's own ways of
@@ -155,7 +131,7 @@ TEST_F(MainWindowPageKeys, QtsKeysAndTheWheelMoveBetweenThePages)
     EXPECT_EQ(pages()->currentIndex(), DigitalPage);
     QTest::keyClick(edit(7), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(pages()->currentIndex(), TraditionalPage);
-    wheel(pages()->tabBar(), -120);
+    ui_driving::wheel(pages()->tabBar(), -120);
     EXPECT_EQ(pages()->currentIndex(), DigitalPage);
     pages()->tabBar()->setFocus();
     QTest::keyClick(pages()->tabBar(), Qt::Key_Right);
@@ -167,7 +143,7 @@ TEST_F(MainWindowPageKeys, QtsKeysAndTheWheelMoveBetweenThePages)
     QTest::keyClick(edit(8), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(innerPages()->currentIndex(), DatesPage);
     EXPECT_EQ(pages()->currentIndex(), DigitalPage);
-    wheel(innerPages()->tabBar(), -120);
+    ui_driving::wheel(innerPages()->tabBar(), -120);
     EXPECT_EQ(innerPages()->currentIndex(), FamilyPage);
 }
 

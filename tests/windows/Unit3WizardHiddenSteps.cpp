@@ -3,9 +3,10 @@
 
 #include "Unit3WizardDriver.h"
 
+#include "driving/UiDriving.h"
+
 #include <QApplication>
 #include <QTabBar>
-#include <QWheelEvent>
 
 #include <filesystem>
 #include <map>
@@ -69,14 +70,6 @@ const Move kMoves[] = {
     {"AnswerTabsWheelDown", Target::AnswerTabs, Qt::Key_unknown, Qt::NoModifier, -120},
     {"AnswerTabsWheelUp", Target::AnswerTabs, Qt::Key_unknown, Qt::NoModifier, 120},
 };
-
-void wheel(QWidget* widget, int delta)
-{
-    const QPointF at = QPointF(widget->rect().center());
-    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
-}
 
 // Every file of the scratch folder with its bytes.
 std::map<std::string, std::string> folderContents()
@@ -160,7 +153,7 @@ TEST_P(HiddenSteps, NoKeyOrWheelMovesTheStepOrTheAnswerPage)
     target->setFocus();
     for (int times = 0; times < 3; ++times) {
         if (move.key == Qt::Key_unknown)
-            wheel(target, move.wheel);
+            ui_driving::wheel(target, move.wheel);
         else
             QTest::keyClick(target, move.key, move.modifiers);
     }
@@ -215,7 +208,7 @@ TEST_F(WizardKeys, TheDigitalAnswersInnerPagesMoveAsUsual)
     QTest::keyClick(driver.edit("Edit10"), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(inner->currentIndex(), 0);
-    wheel(inner->tabBar(), -120);
+    ui_driving::wheel(inner->tabBar(), -120);
     EXPECT_EQ(inner->currentIndex(), 1);
     inner->tabBar()->setFocus();
     QTest::keyClick(inner->tabBar(), Qt::Key_Right);

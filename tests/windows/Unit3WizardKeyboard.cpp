@@ -3,64 +3,50 @@
 
 #include "Unit3WizardDriver.h"
 
-#include "tests/support/Accessibility.h"
+#include "AccessibleNames.h"
 
 using namespace wizard_testing;
+using namespace accessible_names;
 using testing_support::accessibleName;
 using testing_support::tabChain;
 
 namespace {
 
-struct Named {
-    const char* widget;
-    QString name;
-};
-
-const Named kNames[] = {
-    {"PageControl1", QStringLiteral("向导步骤")},
-    {"Edit1", QStringLiteral("你的名字：")},
-    {"Edit2", QStringLiteral("她的名字：")},
-    {"PageControl2", QStringLiteral("填写情话")},
-    {"Edit4", QStringLiteral("请形容一下她的头发")},
-    {"Edit5", QStringLiteral("请描述她的眼睛")},
-    {"Edit6", QStringLiteral("请写下她最性感的部位")},
-    {"Edit7", QStringLiteral("请描述她的性格")},
-    {"Edit20", QStringLiteral("你和她相识了…天")},
-    {"PageControl3", QStringLiteral("电话、约会、见家长")},
-    {"Edit8", QStringLiteral("一共打了…次电话")},
-    {"Edit9", QStringLiteral("其中你给她打了…次")},
-    {"Edit11", QStringLiteral("平均通话…分钟")},
-    {"Edit12", QStringLiteral("通话最长…分钟")},
-    {"Edit13", QStringLiteral("通话最短…分钟")},
-    {"Edit10", QStringLiteral("到现在为止共约会…次")},
-    {"Edit14", QStringLiteral("其中你主动约她…次")},
-    {"Edit15", QStringLiteral("每次约会平均花…小时")},
-    {"Edit16", QStringLiteral("约会最长…小时")},
-    {"Edit17", QStringLiteral("约会最短…小时")},
-    {"Edit18", QStringLiteral("你到她家看望你父母…次")},
-    {"Edit19", QStringLiteral("她到你家看望你父母…次")},
-    {"Edit21", QStringLiteral("你只要一想到她，你就像")},
-    {"Edit22", QStringLiteral("你两人认为最无聊的地方是")},
-    {"Edit23", QStringLiteral("你两人最喜欢的地方是")},
-    {"Edit24", QStringLiteral("若现在要你和她去看电影，会看")},
-    {"Edit25", QStringLiteral("你认为她有一双…的眼睛")},
-    {"Edit26", QStringLiteral("你认为美丽的东西都是应该")},
-    {"Edit27", QStringLiteral("若她是一朵美丽的花，那么你愿她")},
-    {"Memo1", QStringLiteral("预览")},
-    {"Edit3", QStringLiteral("文件名：")},
-    {"Button1", QStringLiteral("上一步")},
-    {"Button2", QStringLiteral("下一步")},
-    {"Button3", QStringLiteral("取消")},
-};
+NameTable wizardNames()
+{
+    NameTable names = {
+        {"PageControl1", QStringLiteral("向导步骤")},
+        {"Edit1", QStringLiteral("你的名字：")},
+        {"Edit2", QStringLiteral("她的名字：")},
+        {"PageControl2", QStringLiteral("填写情话")},
+        {"Edit4", QStringLiteral("请形容一下她的头发")},
+        {"Edit5", QStringLiteral("请描述她的眼睛")},
+        {"Edit6", QStringLiteral("请写下她最性感的部位")},
+        {"Edit7", QStringLiteral("请描述她的性格")},
+        {"Edit20", QStringLiteral("你和她相识了…天")},
+        {"PageControl3", QStringLiteral("电话、约会、见家长")},
+        {"Edit21", QStringLiteral("你只要一想到她，你就像")},
+        {"Edit22", QStringLiteral("你两人认为最无聊的地方是")},
+        {"Edit23", QStringLiteral("你两人最喜欢的地方是")},
+        {"Edit24", QStringLiteral("若现在要你和她去看电影，会看")},
+        {"Edit25", QStringLiteral("你认为她有一双…的眼睛")},
+        {"Edit26", QStringLiteral("你认为美丽的东西都是应该")},
+        {"Edit27", QStringLiteral("若她是一朵美丽的花，那么你愿她")},
+        {"Memo1", QStringLiteral("预览")},
+        {"Edit3", QStringLiteral("文件名：")},
+        {"Button1", QStringLiteral("上一步")},
+        {"Button2", QStringLiteral("下一步")},
+        {"Button3", QStringLiteral("取消")},
+    };
+    const NameTable counts = digitalCountNames();
+    names.insert(names.end(), counts.begin(), counts.end());
+    return names;
+}
 
 TEST(WizardAccessibility, EveryControlIsHeardByThePromptBesideIt)
 {
     WizardDriver driver;
-    for (const Named& named : kNames) {
-        auto* widget = child<QWidget>(&driver.wizard, named.widget);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(accessibleName(widget), named.name) << named.widget;
-    }
+    expectNames(&driver.wizard, wizardNames());
     // The type list has no prompt beside it, only its step's caption. Qt
     // gives the name to screen readers on Windows and macOS; on Linux a
     // list is heard by its text ("请选择") and its labels, of which it has

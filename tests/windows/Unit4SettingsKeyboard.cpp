@@ -2,6 +2,7 @@
 
 #include "windows/Unit4.h"
 
+#include "AccessibleNames.h"
 #include "letters/LetterFileTable.h"
 #include "tests/support/Accessibility.h"
 #include "tests/support/Typing.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-using testing_support::accessibleName;
 using testing_support::child;
 
 namespace {
@@ -20,16 +20,11 @@ TEST(SettingsAccessibility, TheListTheFieldAndTheButtonsAreHeardByTheirPrompts)
     letters::LetterFileTable table;
     TForm4 dialog(table);
     dialog.show();
-    const struct {
-        const char* widget;
-        QString name;
-    } named[] = {
-        {"Edit1", QStringLiteral("改为：")},
-        {"Button1", QStringLiteral("确定")},
-        {"Button2", QStringLiteral("取消")},
-    };
-    for (const auto& [widget, name] : named)
-        EXPECT_EQ(accessibleName(child<QWidget>(&dialog, widget)), name) << widget;
+    accessible_names::expectNames(&dialog, {
+                                               {"Edit1", QStringLiteral("改为：")},
+                                               {"Button1", QStringLiteral("确定")},
+                                               {"Button2", QStringLiteral("取消")},
+                                           });
     // The type list is labelled by its prompt, then by its group; on Linux
     // its own name is its text.
     EXPECT_EQ(testing_support::accessibleLabels(child<QWidget>(&dialog, "ComboBox1")),
