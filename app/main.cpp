@@ -1,8 +1,10 @@
 #include "platform/Fonts.h"
+#include "platform/QtTranslations.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dedar"));
     platform::installFontSubstitutions();
+    // Qt's buttons and context menus in the desktop session's language.
+    platform::useQtTranslations(QLocale::system());
     ProgramWindows windows;
     // For the start-up benchmark: quit at the loop's first idle moment after
     // the main window is shown (the outer timer fires once run() has shown it).

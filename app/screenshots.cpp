@@ -5,11 +5,13 @@
 //
 // Letters are written into the current directory, as the program does.
 
+#include "driving/UiDriving.h"
 #include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
+#include "platform/QtTranslations.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -20,15 +22,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
-#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -61,63 +67,61 @@ void settle()
         QApplication::processEvents();
 }
 
-void save(QWidget* window, const QString& name)
+void savePicture(const QPixmap& picture, const QString& name)
 {
-    settle();
-    const QPixmap picture = window->grab();
     if (picture.isNull() || !picture.save(output.filePath(name), "PNG"))
         fail(QStringLiteral("could not save %1").arg(name));
     else
         std::printf("%s %dx%d\n", qPrintable(name), picture.width(), picture.height());
 }
 
-void mouse(QWidget* widget, QEvent::Type type, QPoint at)
+void save(QWidget* window, const QString& name)
 {
-    const QPointF global = widget->mapToGlobal(QPointF(at));
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    settle();
+    savePicture(window->grab(), name);
 }
 
-// A left click, pressed and released where a user would aim.
-void click(QWidget* widget, QPoint at)
+// Every box is answered with OK, but reported: the example is meant to pass
+// every check.
+platform::BoxButton answerUnexpectedBox(const platform::BoxRequest& box)
 {
-    mouse(widget, QEvent::MouseButtonPress, at);
-    mouse(widget, QEvent::MouseButtonRelease, at);
+    fail(QStringLiteral("a box appeared: %1").arg(box.text));
+    return platform::BoxButton::Ok;
+}
+
+// `window` with `above` (a box or a menu, a window of its own) drawn where
+// it stands on the screen over it, framed.
+void saveWithWindowAbove(QWidget* window, QWidget* above, const QString& name)
+{
     settle();
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    const QRect where(above->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), above->size());
+    painter.drawPixmap(where.topLeft(), above->grab());
+    // Headless windows have no frame of their own; a thin line sets it off.
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(where.adjusted(0, 0, -1, -1));
+    painter.end();
+    savePicture(picture, name);
 }
 
 void click(QWidget* widget)
 {
-    click(widget, widget->rect().center());
-}
-
-void doubleClick(QWidget* widget)
-{
-    const QPoint at = widget->rect().center();
-    mouse(widget, QEvent::MouseButtonPress, at);
-    mouse(widget, QEvent::MouseButtonRelease, at);
-    mouse(widget, QEvent::MouseButtonDblClick, at);
-    mouse(widget, QEvent::MouseButtonRelease, at);
+    ui_driving::click(widget);
     settle();
 }
 
-// Typed as an input method commits it, which is how Chinese arrives.
+// Typed as a user would, Chinese as an input method commits it.
 void type(QWidget* parent, const char* name, const QString& text)
 {
-    auto* edit = find<QLineEdit>(parent, name);
-    edit->setFocus();
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(edit, &event);
+    ui_driving::typeText(find<QLineEdit>(parent, name), text);
 }
 
 void clickTab(QTabWidget* pages, int index)
 {
-    QTabBar* bar = pages->tabBar();
-    click(bar, bar->tabRect(index).center());
-    if (pages->currentIndex() != index)
+    const bool shown = ui_driving::clickTab(pages, index);
+    settle();
+    if (!shown)
         fail(QStringLiteral("page %1 of %2 did not come into view")
                  .arg(index)
                  .arg(pages->objectName()));
@@ -223,7 +227,8 @@ void aboutPictures(TForm1& main)
 {
     throughMenu(&main, "A1", [](QDialog& about) {
         save(&about, QStringLiteral("about.png"));
-        doubleClick(find<QWidget>(&about, "Image1"));
+        ui_driving::doubleClick(find<QWidget>(&about, "Image1"));
+        settle();
         if (!find<QWidget>(&about, "Label3")->isVisible())
             fail(QStringLiteral("the double-click revealed nothing"));
         save(&about, QStringLiteral("about-revealed.png"));
@@ -284,6 +289,48 @@ void wizardPictures(TForm1& main)
     });
 }
 
+// The exit confirmation, a real box with the buttons Qt draws in the
+// session's language; answered with Escape (Cancel), so the run goes on.
+void confirmationPicture(TForm1& main)
+{
+    platform::setBoxAnswerer({});
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        shown = true;
+        saveWithWindowAbove(&main, box, QStringLiteral("main-confirmation.png"));
+        box->reject();
+    });
+    click(find<QAbstractButton>(&main, "BitBtn3"));
+    platform::setBoxAnswerer(answerUnexpectedBox);
+    if (!shown)
+        fail(QStringLiteral("the exit button showed no confirmation"));
+    if (!main.isVisible())
+        fail(QStringLiteral("the main window closed on Cancel"));
+}
+
+// A right-click on a field: Qt's own context menu, in the session's language.
+void contextMenuPicture(TForm1& main)
+{
+    clickTab(find<QTabWidget>(&main, "PageControl1"), 0);
+    auto* field = find<QLineEdit>(&main, "Edit3");
+    field->setFocus();
+    field->selectAll();
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        fail(QStringLiteral("the right-click opened no menu"));
+        return;
+    }
+    saveWithWindowAbove(&main, menu, QStringLiteral("field-context-menu.png"));
+    menu->close();
+}
+
 void helpPicture(TForm1& main)
 {
     click(find<QAbstractButton>(&main, "BitBtn4"));
@@ -312,12 +359,9 @@ int main(int argc, char** argv)
         return 1;
     }
     platform::installFontSubstitutions();
-    // Every box is answered with OK, but an unexpected one is reported:
-    // the example is meant to pass every check.
-    platform::setBoxAnswerer([](const platform::BoxRequest& box) {
-        fail(QStringLiteral("a box appeared: %1").arg(box.text));
-        return platform::BoxButton::Ok;
-    });
+    // Qt's buttons and menus in the session's language, as the program does.
+    platform::useQtTranslations(QLocale::system());
+    platform::setBoxAnswerer(answerUnexpectedBox);
 
     try {
         ProgramWindows windows;
@@ -330,6 +374,8 @@ int main(int argc, char** argv)
         aboutPictures(main);
         settingsPicture(main);
         wizardPictures(main);
+        confirmationPicture(main);
+        contextMenuPicture(main);
         helpPicture(main);
     } catch (const std::exception& error) {
         fail(QString::fromUtf8(error.what()));

@@ -1,5 +1,6 @@
 #include "PageControl.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace platform {
@@ -23,17 +24,26 @@ void selectNextVisiblePage(QTabWidget* pages, bool forward)
 void showOnlyPage(QTabWidget* pages, int index)
 {
     // Show the wanted tab first, so Qt never has to pick another current page.
-    pages->setTabVisible(index, true);
+    setPageVisible(pages, index, true);
     pages->setCurrentIndex(index);
     for (int i = 0; i < pages->count(); ++i) {
         if (i != index)
-            pages->setTabVisible(i, false);
+            setPageVisible(pages, i, false);
     }
 }
 
 void setPageVisible(QTabWidget* pages, int index, bool visible)
 {
-    pages->setTabVisible(index, visible);
+    // Qt's keys, wheel and clicks skip disabled tabs but not hidden ones.
+    // Only the tab is disabled, never the page: its fields keep working for
+    // the program while the page is out of view.
+    if (visible) {
+        pages->tabBar()->setTabEnabled(index, true);
+        pages->setTabVisible(index, true);
+    } else {
+        pages->setTabVisible(index, false);
+        pages->tabBar()->setTabEnabled(index, false);
+    }
 }
 
 } // namespace platform

@@ -2,7 +2,11 @@
 
 class QTabWidget;
 
-// Page controls whose tabs can be hidden.
+// Page controls whose tabs can be hidden. A page control whose tabs the
+// program hides through here changes page only when the program changes it:
+// a hidden tab is disabled in the tab bar as well, so none of Qt's own ways
+// of moving between pages (Ctrl+Tab, Ctrl+PageUp/PageDown, the arrow keys,
+// Home and End on the tab bar, the wheel, a click) reaches it.
 namespace platform {
 
 // Selects the next (or previous) page whose tab is visible, starting from

@@ -1,5 +1,6 @@
-// Starting the windowed program where there is no display: one clear line
-// and exit status 1, rather than an abort inside Qt.
+// Starting the windowed program: where there is no display, one clear line
+// and exit status 1, rather than an abort inside Qt; on a display, Qt's own
+// texts in the session's language.
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -107,5 +108,43 @@ TEST_F(DedarStartup, ANamedDisplayIsLeftToQt)
     EXPECT_EQ(outcome.err.find("no display found"), std::string::npos) << outcome.err;
     EXPECT_FALSE(outcome.exited && outcome.status == 0);
 }
+
+// What the probe preloaded into the program read from its windows.
+struct QtTextsCase {
+    const char* name;
+    const char* lang;
+    std::string ok;
+    std::string cancel;
+    std::string copy; // how the context menu's copy entry starts
+};
+
+void PrintTo(const QtTextsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InASession : public testing_support::InScratchDirectory,
+                   public ::testing::WithParamInterface<QtTextsCase> {};
+
+TEST_P(InASession, QtsButtonsAndMenusSpeakTheSessionsLanguage)
+{
+    const QtTextsCase& c = GetParam();
+    const Outcome outcome =
+        runDedar({"QT_QPA_PLATFORM=offscreen", std::string("LANG=") + c.lang,
+                  std::string("LD_PRELOAD=") + DEDAR_QT_TEXTS_PROBE,
+                  // A sanitised program takes a preloaded library that is not its runtime.
+                  "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("ok=" + c.ok + "\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("cancel=" + c.cancel + "\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("|" + c.copy), std::string::npos) << outcome.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dedar, InASession,
+                         ::testing::Values(QtTextsCase{"Chinese", "zh_CN.UTF-8", "确定", "取消",
+                                                       "复制"},
+                                           QtTextsCase{"C", "C", "OK", "Cancel", "&Copy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,11 +2,15 @@
 #include "platform/PageControl.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -96,6 +100,36 @@ TEST(PageControl, AdvancingLikeTheWizardKeepsOneTabVisible)
         platform::selectNextVisiblePage(&pages, false);
         EXPECT_EQ(pages.currentIndex(), step + 1) << "back moved off the only visible step";
     }
+}
+
+// Qt's own Ctrl+Tab from a field on a page reaches only the pages whose
+// tabs show; a page shown again is reachable again.
+TEST(PageControl, CtrlTabGoesOnlyToPagesWhoseTabsShow)
+{
+    QTabWidget pages;
+    std::vector<QLineEdit*> fields;
+    for (int i = 0; i < 4; ++i) {
+        fields.push_back(new QLineEdit);
+        pages.addTab(fields.back(), QString::number(i));
+    }
+    pages.show();
+    auto ctrlTabFrom = [&](int page) {
+        QTest::keyClick(fields[page], Qt::Key_Tab, Qt::ControlModifier);
+        return pages.currentIndex();
+    };
+
+    platform::showOnlyPage(&pages, 1);
+    EXPECT_EQ(ctrlTabFrom(1), 1);
+    platform::setPageVisible(&pages, 3, true);
+    EXPECT_EQ(ctrlTabFrom(1), 3);
+    EXPECT_EQ(ctrlTabFrom(3), 1) << "went round to a hidden page";
+    platform::setPageVisible(&pages, 3, false);
+    platform::setPageVisible(&pages, 0, true);
+    EXPECT_EQ(ctrlTabFrom(1), 0);
+    // The pages themselves stay usable for the program while hidden.
+    EXPECT_TRUE(fields[3]->isEnabled());
+    EXPECT_TRUE(pages.tabBar()->isTabEnabled(0));
+    EXPECT_FALSE(pages.tabBar()->isTabEnabled(3));
 }
 
 } // namespace

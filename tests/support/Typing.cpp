@@ -1,45 +1,17 @@
 #include "Typing.h"
 
-#include <QApplication>
-#include <QInputMethodEvent>
-#include <QTest>
+#include "driving/UiDriving.h"
 
 namespace testing_support {
 
 void typeText(QWidget* widget, const QString& text)
 {
-    widget->setFocus();
-    QString ascii;
-    auto flushAscii = [&] {
-        if (!ascii.isEmpty())
-            QTest::keyClicks(widget, ascii);
-        ascii.clear();
-    };
-    QString other;
-    auto flushOther = [&] {
-        if (!other.isEmpty()) {
-            QInputMethodEvent event;
-            event.setCommitString(other);
-            QApplication::sendEvent(widget, &event);
-        }
-        other.clear();
-    };
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            flushOther();
-            ascii.append(c);
-        } else {
-            flushAscii();
-            other.append(c);
-        }
-    }
-    flushAscii();
-    flushOther();
+    ui_driving::typeText(widget, text);
 }
 
 void click(QWidget* widget)
 {
-    QTest::mouseClick(widget, Qt::LeftButton);
+    ui_driving::click(widget);
 }
 
 } // namespace testing_support

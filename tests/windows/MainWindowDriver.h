@@ -6,6 +6,7 @@
 #include "windows/Unit1.h"
 #include "windows/Windows.h"
 
+#include "driving/UiDriving.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/LetterLines.h"
@@ -136,9 +137,7 @@ protected:
     // Brings a page into view by clicking its tab.
     static void clickTab(QTabWidget* tabs, int index)
     {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        ASSERT_EQ(tabs->currentIndex(), index) << "the tab click did not select the page";
+        ASSERT_TRUE(ui_driving::clickTab(tabs, index)) << "the tab click did not select the page";
     }
     void showPage(int page) { clickTab(pages(), page); }
     void showInnerPage(int page) { clickTab(innerPages(), page); }
