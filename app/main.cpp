@@ -1,9 +1,8 @@
 #include "platform/Fonts.h"
-#include "windows/Windows.h"
+#include "windows/ProgramWindows.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -33,9 +32,5 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("dedar"));
     platform::installFontSubstitutions();
     ProgramWindows windows;
-    // For the start-up benchmark: quit at the loop's first idle moment after
-    // the main window is shown (the outer timer fires once run() has shown it).
-    if (qEnvironmentVariable("DEDAR_EXIT_WHEN_IDLE") == QLatin1String("1"))
-        QTimer::singleShot(0, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     return windows.run();
 }

@@ -9,11 +9,11 @@
 #include "platform/HelpWindow.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
+#include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
-#include "windows/Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>

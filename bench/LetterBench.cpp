@@ -6,6 +6,7 @@
 #include "letters/LetterWriter.h"
 #include "letters/RadioWave.h"
 #include "letters/Traditional.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,22 +97,11 @@ BENCHMARK(BM_ComposeDigitalRevolution);
 BENCHMARK(BM_ComposeRadioWave);
 BENCHMARK(BM_ComposeInvincible);
 
-// A scratch folder for the files, removed when the program ends. Kept on
-// the heap so that it outlives the exit handler that removes it.
+// A scratch folder for the files, removed when the program ends.
 const fs::path& scratchFolder()
 {
-    static const fs::path* folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "dedar-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch folder");
-        return new fs::path(pattern);
-    }();
-    static const int removeAtExit = std::atexit([] {
-        std::error_code ignored;
-        fs::remove_all(*folder, ignored);
-    });
-    (void)removeAtExit;
-    return *folder;
+    static const testing_support::ScratchDirectory folder("dedar-bench");
+    return folder.path();
 }
 
 // The traditional letter as lines, to be written the way a template does.

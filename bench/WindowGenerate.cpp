@@ -1,9 +1,11 @@
 // What the main window adds to writing a letter: from the click on
-// "立即生成！" to the preview filled, against the letter core alone writing
-// and reading back the same letter, measured in turns in the same run.
-// Headless, in a scratch directory; the fields are filled in beforehand.
+// "立即生成！" to the preview filled, against the floor of the same work in
+// a bare window (a button, the letter core writing and reading back the
+// same letter, a text box of the preview's size and font filled), clicked
+// in turns in the same run. Headless, in a scratch directory; the fields
+// are filled in beforehand.
 #include "bench/support/Ratios.h"
-#include "bench/support/ScratchDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include "letters/Generation.h"
 #include "letters/LetterType.h"
@@ -11,8 +13,8 @@
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
+#include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
-#include "windows/Windows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,22 +22,25 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using letters::LetterType;
 
-constexpr double kTarget = 1.5;
+constexpr double kTarget = 1.1;
 
 ProgramWindows* program = nullptr;
 int boxesShown = 0;
@@ -43,35 +48,44 @@ int boxesShown = 0;
 const QString kSender = QStringLiteral("阿强");
 const QString kRecipient = QStringLiteral("小芳");
 
-// Edit number → answer; complete and consistent, so no box appears.
-const std::map<LetterType, std::map<int, QString>> kAnswers = {
-    {LetterType::Traditional,
-     {{3, QStringLiteral("乌黑亮丽")},
-      {4, QStringLiteral("水汪汪")},
-      {5, QStringLiteral("嘴唇")},
-      {6, QStringLiteral("温柔体贴")}}},
-    {LetterType::DigitalRevolution,
-     {{7, QStringLiteral("100")},
-      {8, QStringLiteral("30")},
-      {9, QStringLiteral("20")},
-      {10, QStringLiteral("4")},
-      {11, QStringLiteral("5")},
-      {12, QStringLiteral("30")},
-      {13, QStringLiteral("1")},
-      {14, QStringLiteral("1")},
-      {15, QStringLiteral("3")},
-      {16, QStringLiteral("5")},
-      {17, QStringLiteral("1")},
-      {18, QStringLiteral("5")},
-      {19, QStringLiteral("0")}}},
-    {LetterType::RadioWave,
-     {{20, QStringLiteral("小狗")},
-      {21, QStringLiteral("办公室")},
-      {22, QStringLiteral("海边")},
-      {23, QStringLiteral("泰坦尼克号")}}},
-    {LetterType::Invincible,
-     {{24, QStringLiteral("明亮")}, {25, QStringLiteral("温柔")}, {26, QStringLiteral("玫瑰")}}},
-};
+// The main window's answer field (by object name) → what is typed there;
+// complete and consistent, so no box appears.
+using AnswerTable = std::vector<std::pair<const char*, QString>>;
+
+const AnswerTable kTraditional = {{"Edit3", QStringLiteral("乌黑亮丽")},
+                                  {"Edit4", QStringLiteral("水汪汪")},
+                                  {"Edit5", QStringLiteral("嘴唇")},
+                                  {"Edit6", QStringLiteral("温柔体贴")}};
+const AnswerTable kDigitalRevolution = {
+    {"Edit7", QStringLiteral("100")}, {"Edit8", QStringLiteral("30")},
+    {"Edit9", QStringLiteral("20")},  {"Edit10", QStringLiteral("4")},
+    {"Edit11", QStringLiteral("5")},  {"Edit12", QStringLiteral("30")},
+    {"Edit13", QStringLiteral("1")},  {"Edit14", QStringLiteral("1")},
+    {"Edit15", QStringLiteral("3")},  {"Edit16", QStringLiteral("5")},
+    {"Edit17", QStringLiteral("1")},  {"Edit18", QStringLiteral("5")},
+    {"Edit19", QStringLiteral("0")}};
+const AnswerTable kRadioWave = {{"Edit20", QStringLiteral("小狗")},
+                                {"Edit21", QStringLiteral("办公室")},
+                                {"Edit22", QStringLiteral("海边")},
+                                {"Edit23", QStringLiteral("泰坦尼克号")}};
+const AnswerTable kInvincible = {{"Edit24", QStringLiteral("明亮")},
+                                 {"Edit25", QStringLiteral("温柔")},
+                                 {"Edit26", QStringLiteral("玫瑰")}};
+
+const AnswerTable& answerTable(LetterType type)
+{
+    switch (type) {
+    case LetterType::Traditional:
+        return kTraditional;
+    case LetterType::DigitalRevolution:
+        return kDigitalRevolution;
+    case LetterType::RadioWave:
+        return kRadioWave;
+    case LetterType::Invincible:
+        break;
+    }
+    return kInvincible;
+}
 
 template <typename T> T* widget(const char* name)
 {
@@ -81,113 +95,162 @@ template <typename T> T* widget(const char* name)
     return found;
 }
 
-QLineEdit* edit(int number)
-{
-    return widget<QLineEdit>(("Edit" + std::to_string(number)).c_str());
-}
-
-// The same answers as the core takes them, read from the field texts.
+// The same answers as the core takes them, read from the table.
 letters::LetterAnswers coreAnswers(LetterType type)
 {
-    const auto& fields = kAnswers.at(type);
-    auto text = [&](int number) { return platform::toGbk(fields.at(number)); };
+    const AnswerTable& table = answerTable(type);
+    auto text = [&](const char* name) {
+        for (const auto& [field, answer] : table) {
+            if (std::string_view(field) == name)
+                return platform::toGbk(answer);
+        }
+        throw std::logic_error(std::string("no answer for ") + name);
+    };
     switch (type) {
     case LetterType::Traditional:
-        return letters::TraditionalAnswers{text(3), text(4), text(5), text(6)};
+        return letters::TraditionalAnswers{text("Edit3"), text("Edit4"), text("Edit5"),
+                                           text("Edit6")};
     case LetterType::DigitalRevolution:
-        return letters::DigitalAnswers{text(7),  text(8),  text(9),  text(11), text(12),
-                                       text(13), text(10), text(14), text(15), text(16),
-                                       text(17), text(18), text(19)};
+        return letters::DigitalAnswers{
+            text("Edit7"),  text("Edit8"),  text("Edit9"),  text("Edit11"), text("Edit12"),
+            text("Edit13"), text("Edit10"), text("Edit14"), text("Edit15"), text("Edit16"),
+            text("Edit17"), text("Edit18"), text("Edit19")};
     case LetterType::RadioWave:
-        return letters::RadioWaveAnswers{text(20), text(21), text(22), text(23)};
+        return letters::RadioWaveAnswers{text("Edit20"), text("Edit21"), text("Edit22"),
+                                         text("Edit23")};
     case LetterType::Invincible:
         break;
     }
-    return letters::InvincibleAnswers{text(24), text(25), text(26)};
+    return letters::InvincibleAnswers{text("Edit24"), text("Edit25"), text("Edit26")};
 }
 
-void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
+// The floor: the work no window can avoid, with nothing of the program's
+// windows. A button whose click writes the letter through the core, reads
+// it back and fills a text box of the preview's size and font.
+class BareGenerateWindow {
+public:
+    explicit BareGenerateWindow(const QPlainTextEdit& preview)
+    {
+        button_ = new QPushButton(QStringLiteral("立即生成！"), &window_);
+        button_->setGeometry(0, 0, 100, 25);
+        box_ = new QPlainTextEdit(&window_);
+        box_->setReadOnly(true);
+        box_->setFont(preview.font());
+        box_->setGeometry(QRect(QPoint(0, 30), preview.size()));
+        window_.resize(std::max(100, preview.width()), 30 + preview.height());
+        QObject::connect(button_, &QPushButton::clicked, button_, [this] { generate(); });
+        window_.show();
+    }
+
+    // What the next click writes.
+    void prepare(letters::LetterNames names, letters::LetterAnswers answers, std::string fileName)
+    {
+        names_ = std::move(names);
+        answers_ = std::move(answers);
+        fileName_ = std::move(fileName);
+    }
+
+    QPushButton* button() const { return button_; }
+    QPlainTextEdit* box() const { return box_; }
+
+private:
+    void generate()
+    {
+        letters::LetterAnswers answers = answers_;
+        const letters::GenerationResult result =
+            letters::generateLetter(names_, answers, letters::FigureMode::MainWindow, fileName_,
+                                    [](letters::InputCheckResult) { ++boxesShown; });
+        if (!result.written)
+            return;
+        QString text = platform::fromGbk(result.preview);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        box_->setPlainText(text);
+    }
+
+    QWidget window_;
+    QPushButton* button_ = nullptr;
+    QPlainTextEdit* box_ = nullptr;
+    letters::LetterNames names_;
+    letters::LetterAnswers answers_;
+    std::string fileName_;
+};
+
+BareGenerateWindow* floorWindow = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+// Clicks `button` and returns how long the click took to fill `box`.
+double timeClick(QPushButton* button, QPlainTextEdit* box)
+{
+    box->clear();
+    // Paint the emptied box now, or the button's pressed-state repaint
+    // would paint it inside the measured span.
+    QApplication::processEvents();
+    const auto clicked = Clock::now();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    const auto shown = Clock::now();
+    if (box->document()->isEmpty() || boxesShown != 0)
+        throw std::runtime_error("the click did not fill the box without a box shown");
+    // Repaints and the like, outside the measured span.
+    QApplication::processEvents();
+    return std::chrono::duration<double>(shown - clicked).count();
+}
+
+void BM_GenerateWindowAgainstFloor(benchmark::State& state, LetterType type)
 {
     auto* button = widget<QPushButton>("BitBtn1");
     auto* pages = widget<QTabWidget>("PageControl1");
     auto* preview = widget<QPlainTextEdit>("Memo1");
-    if (button == nullptr || pages == nullptr || preview == nullptr) {
+    auto* sender = widget<QLineEdit>("Edit1");
+    auto* recipient = widget<QLineEdit>("Edit2");
+    if (button == nullptr || pages == nullptr || preview == nullptr || sender == nullptr ||
+        recipient == nullptr) {
         state.SkipWithError("the main window lacks its controls");
         return;
     }
-    for (int number = 1; number <= 26; ++number) {
-        if (edit(number) == nullptr) {
+    sender->setText(kSender);
+    recipient->setText(kRecipient);
+    for (const auto& [name, text] : answerTable(type)) {
+        auto* field = widget<QLineEdit>(name);
+        if (field == nullptr) {
             state.SkipWithError("the main window lacks an answer field");
             return;
         }
+        field->setText(text);
     }
-    edit(1)->setText(kSender);
-    edit(2)->setText(kRecipient);
-    for (const auto& [number, text] : kAnswers.at(type))
-        edit(number)->setText(text);
     pages->setCurrentIndex(letters::indexOf(type));
     QApplication::processEvents();
 
     letters::LetterNames names;
     names.store(platform::toGbk(kSender), platform::toGbk(kRecipient));
-    const letters::LetterAnswers answers = coreAnswers(type);
     const std::string fileName(letters::defaultFileName(type));
-    const QPoint centre = button->rect().center();
+    floorWindow->prepare(names, coreAnswers(type), fileName);
     boxesShown = 0;
 
-    using Clock = std::chrono::steady_clock;
-    // Through the window: the click, up to the preview filled.
-    auto clickGenerate = [&]() -> double {
-        preview->clear();
-        // Paint the emptied box now, or the button's pressed-state repaint
-        // would paint it inside the measured span.
-        QApplication::processEvents();
-        const auto clicked = Clock::now();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
-        const auto shown = Clock::now();
-        if (preview->document()->isEmpty() || boxesShown != 0)
-            throw std::runtime_error("the click did not fill the preview without a box");
-        // Repaints and the like, outside the measured span.
-        QApplication::processEvents();
-        return std::chrono::duration<double>(shown - clicked).count();
-    };
-    // The core alone: check, write, read back.
-    auto generateInCore = [&]() -> double {
-        letters::LetterAnswers copy = answers;
-        const auto started = Clock::now();
-        const letters::GenerationResult result =
-            letters::generateLetter(names, copy, letters::FigureMode::MainWindow, fileName,
-                                    [](letters::InputCheckResult) { ++boxesShown; });
-        benchmark::DoNotOptimize(result.preview.data());
-        const auto done = Clock::now();
-        if (!result.written || boxesShown != 0)
-            throw std::runtime_error("the core did not write the letter");
-        return std::chrono::duration<double>(done - started).count();
-    };
-
     // In turns: a flush to disk right after another one waits longer.
-    std::vector<double> window, core;
+    std::vector<double> windowTimes, floorTimes;
     bool windowFirst = true;
     try {
-        // Once unmeasured, which also loads the preview's fonts: both ways
-        // must write the very same letter, or the ratio compares nothing.
-        clickGenerate();
+        // Once unmeasured, which also loads the fonts: both ways must
+        // write the very same letter, or the ratio compares nothing.
+        timeClick(button, preview);
         const std::string fromWindow = letters::readPreview(fileName);
-        generateInCore();
-        if (letters::readPreview(fileName) != fromWindow)
-            throw std::runtime_error("the window and the core wrote different letters");
+        timeClick(floorWindow->button(), floorWindow->box());
+        if (letters::readPreview(fileName) != fromWindow ||
+            floorWindow->box()->toPlainText() != preview->toPlainText())
+            throw std::runtime_error("the window and the floor wrote different letters");
         for (auto _ : state) {
             double windowSeconds = 0;
             if (windowFirst) {
-                windowSeconds = clickGenerate();
-                core.push_back(generateInCore() * 1e6);
+                windowSeconds = timeClick(button, preview);
+                floorTimes.push_back(timeClick(floorWindow->button(), floorWindow->box()) * 1e6);
             } else {
-                core.push_back(generateInCore() * 1e6);
-                windowSeconds = clickGenerate();
+                floorTimes.push_back(timeClick(floorWindow->button(), floorWindow->box()) * 1e6);
+                windowSeconds = timeClick(button, preview);
             }
             windowFirst = !windowFirst;
             state.SetIterationTime(windowSeconds);
-            window.push_back(windowSeconds * 1e6);
+            windowTimes.push_back(windowSeconds * 1e6);
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -195,24 +258,24 @@ void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
     }
 
     // Medians: a single slow flush to disk should not decide the ratio.
-    const double windowUs = bench_support::median(window);
-    const double coreUs = bench_support::median(core);
+    const double windowUs = bench_support::median(windowTimes);
+    const double floorUs = bench_support::median(floorTimes);
     state.counters["window_us"] = windowUs;
-    state.counters["core_us"] = coreUs;
-    state.counters["ratio"] = windowUs / coreUs;
-    state.SetLabel(bench_support::verdict(windowUs / coreUs, kTarget));
+    state.counters["floor_us"] = floorUs;
+    state.counters["ratio"] = windowUs / floorUs;
+    state.SetLabel(bench_support::verdict(windowUs / floorUs, kTarget));
 }
 
-BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, traditional, LetterType::Traditional)
+BENCHMARK_CAPTURE(BM_GenerateWindowAgainstFloor, traditional, LetterType::Traditional)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, digital_revolution, LetterType::DigitalRevolution)
+BENCHMARK_CAPTURE(BM_GenerateWindowAgainstFloor, digital_revolution, LetterType::DigitalRevolution)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, radio_wave, LetterType::RadioWave)
+BENCHMARK_CAPTURE(BM_GenerateWindowAgainstFloor, radio_wave, LetterType::RadioWave)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, invincible, LetterType::Invincible)
+BENCHMARK_CAPTURE(BM_GenerateWindowAgainstFloor, invincible, LetterType::Invincible)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -233,11 +296,19 @@ int main(int argc, char** argv)
         return platform::BoxButton::Ok;
     });
     {
-        const bench_support::ScratchDirectory scratch;
+        const testing_support::ScratchDirectory scratch("dedar-bench");
         auto windows = std::make_unique<ProgramWindows>();
         windows->Form1->show();
         program = windows.get();
+        auto* preview = windows->Form1->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        if (preview == nullptr) {
+            std::fprintf(stderr, "the main window has no preview box\n");
+            return 1;
+        }
+        BareGenerateWindow bare(*preview);
+        floorWindow = &bare;
         benchmark::RunSpecifiedBenchmarks();
+        floorWindow = nullptr;
         program = nullptr;
     }
     platform::setBoxAnswerer({});

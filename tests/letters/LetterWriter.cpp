@@ -2,7 +2,9 @@
 // and what a failure leaves behind.
 #include "letters/LetterWriter.h"
 
-#include "tests/support/TempDir.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

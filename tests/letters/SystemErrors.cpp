@@ -3,7 +3,8 @@
 #include "letters/Gbk.h"
 #include "letters/LetterWriter.h"
 #include "letters/Preview.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

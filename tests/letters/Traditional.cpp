@@ -1,7 +1,9 @@
 #include "letters/Traditional.h"
 #include "letters/Gbk.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
