@@ -1,5 +1,6 @@
 // How fast letters are composed in memory, and what the letter writer
 // costs over the bare system calls of a safe file replacement.
+#include "bench/support/Ratios.h"
 #include "letters/DigitalRevolution.h"
 #include "letters/Gbk.h"
 #include "letters/Invincible.h"
@@ -51,14 +52,23 @@ InvincibleAnswers invincibleAnswers()
     return {toGbk("明亮"), toGbk("温柔"), toGbk("玫瑰")};
 }
 
+constexpr double kComposeLimitUs = 5;
+constexpr double kWriterTarget = 1.2;
+
 template <typename Compose> void composeInMemory(benchmark::State& state, Compose compose)
 {
     LetterBuffer buffer;
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         buffer.clear();
         compose(buffer);
         benchmark::DoNotOptimize(buffer.bytes().data());
     }
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
+            .count() /
+        static_cast<double>(state.iterations());
+    state.SetLabel(bench_support::limitVerdict(us, kComposeLimitUs, "us"));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(buffer.bytes().size()));
 }
@@ -182,6 +192,7 @@ void BM_WriterOverPlainRatio(benchmark::State& state)
     state.counters["writer_us"] = micros(writer);
     state.counters["plain_us"] = micros(plain);
     state.counters["ratio"] = micros(writer) / micros(plain);
+    state.SetLabel(bench_support::verdict(micros(writer) / micros(plain), kWriterTarget));
 }
 
 BENCHMARK(BM_WriteLetterWriter)->Unit(benchmark::kMicrosecond);

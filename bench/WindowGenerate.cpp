@@ -263,6 +263,8 @@ void BM_GenerateWindowAgainstFloor(benchmark::State& state, LetterType type)
     state.counters["window_us"] = windowUs;
     state.counters["floor_us"] = floorUs;
     state.counters["ratio"] = windowUs / floorUs;
+    // What the window adds, which does not swing with the disk as the ratio does.
+    state.counters["extra_us"] = windowUs - floorUs;
     state.SetLabel(bench_support::verdict(windowUs / floorUs, kTarget));
 }
 

@@ -28,4 +28,14 @@ inline std::string verdict(double ratio, double target, std::string_view what = 
     return what.empty() ? std::string(text) : std::string(what) + " " + text;
 }
 
+// "1.63 us (limit 5 us) met", for a target that is a plain amount.
+inline std::string limitVerdict(double value, double limit, std::string_view unit)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.*s (limit %g %.*s) %s", value,
+                  static_cast<int>(unit.size()), unit.data(), limit, static_cast<int>(unit.size()),
+                  unit.data(), value < limit ? "met" : "NOT MET");
+    return text;
+}
+
 } // namespace bench_support
