@@ -1,11 +1,10 @@
 #include "platform/Fonts.h"
 #include "platform/QtTranslations.h"
-#include "windows/Windows.h"
+#include "windows/ProgramWindows.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QLocale>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -37,9 +36,5 @@ int main(int argc, char** argv)
     // Qt's buttons and context menus in the desktop session's language.
     platform::useQtTranslations(QLocale::system());
     ProgramWindows windows;
-    // For the start-up benchmark: quit at the loop's first idle moment after
-    // the main window is shown (the outer timer fires once run() has shown it).
-    if (qEnvironmentVariable("DEDAR_EXIT_WHEN_IDLE") == QLatin1String("1"))
-        QTimer::singleShot(0, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     return windows.run();
 }

@@ -5,18 +5,18 @@
 //
 // Letters are written into the current directory, as the program does.
 
-#include "driving/UiDriving.h"
 #include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/QtTranslations.h"
+#include "tests/support/UiDriving.h"
+#include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
-#include "windows/Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,11 +1,13 @@
-// How fast letters are composed in memory, and what the letter writer
+// How fast letters are composed in memory, and what writing a letter file
 // costs over the bare system calls of a safe file replacement.
+#include "bench/support/Ratios.h"
 #include "letters/DigitalRevolution.h"
 #include "letters/Gbk.h"
 #include "letters/Invincible.h"
-#include "letters/LetterWriter.h"
+#include "letters/LetterFile.h"
 #include "letters/RadioWave.h"
 #include "letters/Traditional.h"
+#include "tests/support/ScratchDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,14 +52,23 @@ InvincibleAnswers invincibleAnswers()
     return {toGbk("明亮"), toGbk("温柔"), toGbk("玫瑰")};
 }
 
+constexpr double kComposeLimitUs = 5;
+constexpr double kWriterTarget = 1.2;
+
 template <typename Compose> void composeInMemory(benchmark::State& state, Compose compose)
 {
     LetterBuffer buffer;
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         buffer.clear();
         compose(buffer);
         benchmark::DoNotOptimize(buffer.bytes().data());
     }
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
+            .count() /
+        static_cast<double>(state.iterations());
+    state.SetLabel(bench_support::limitVerdict(us, kComposeLimitUs, "us"));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(buffer.bytes().size()));
 }
@@ -66,7 +77,7 @@ void BM_ComposeTraditional(benchmark::State& state)
 {
     const auto names = sampleNames();
     const auto answers = traditionalAnswers();
-    composeInMemory(state, [&](LetterSink& sink) { compose(sink, names, answers); });
+    composeInMemory(state, [&](LetterBuffer& letter) { compose(letter, names, answers); });
 }
 
 void BM_ComposeDigitalRevolution(benchmark::State& state)
@@ -74,21 +85,21 @@ void BM_ComposeDigitalRevolution(benchmark::State& state)
     const auto names = sampleNames();
     const auto answers = digitalAnswers();
     const auto figs = figures(answers, true, FigureMode::MainWindow);
-    composeInMemory(state, [&](LetterSink& sink) { compose(sink, names, answers, figs); });
+    composeInMemory(state, [&](LetterBuffer& letter) { compose(letter, names, answers, figs); });
 }
 
 void BM_ComposeRadioWave(benchmark::State& state)
 {
     const auto names = sampleNames();
     const auto answers = radioWaveAnswers();
-    composeInMemory(state, [&](LetterSink& sink) { compose(sink, names, answers); });
+    composeInMemory(state, [&](LetterBuffer& letter) { compose(letter, names, answers); });
 }
 
 void BM_ComposeInvincible(benchmark::State& state)
 {
     const auto names = sampleNames();
     const auto answers = invincibleAnswers();
-    composeInMemory(state, [&](LetterSink& sink) { compose(sink, names, answers); });
+    composeInMemory(state, [&](LetterBuffer& letter) { compose(letter, names, answers); });
 }
 
 BENCHMARK(BM_ComposeTraditional);
@@ -96,44 +107,24 @@ BENCHMARK(BM_ComposeDigitalRevolution);
 BENCHMARK(BM_ComposeRadioWave);
 BENCHMARK(BM_ComposeInvincible);
 
-// A scratch folder for the files, removed when the program ends. Kept on
-// the heap so that it outlives the exit handler that removes it.
+// A scratch folder for the files, removed when the program ends.
 const fs::path& scratchFolder()
 {
-    static const fs::path* folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "dedar-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch folder");
-        return new fs::path(pattern);
-    }();
-    static const int removeAtExit = std::atexit([] {
-        std::error_code ignored;
-        fs::remove_all(*folder, ignored);
-    });
-    (void)removeAtExit;
-    return *folder;
+    static const testing_support::ScratchDirectory folder("dedar-bench");
+    return folder.path();
 }
 
-// The traditional letter as lines, to be written the way a template does.
-std::vector<std::string> letterLines()
+// The traditional letter, composed.
+std::string letterBytes()
 {
     LetterBuffer buffer;
     compose(buffer, sampleNames(), traditionalAnswers());
-    std::vector<std::string> lines;
-    const std::string& bytes = buffer.bytes();
-    for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos;
-         start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    return lines;
+    return buffer.bytes();
 }
 
-void writeThroughLetterWriter(const std::vector<std::string>& lines)
+void writeThroughLetterFile(const std::string& bytes)
 {
-    LetterWriter writer(scratchFolder());
-    writer.open("qtx.txt");
-    for (const auto& line : lines)
-        writer.writeLine(line);
-    writer.close();
+    replaceFile("qtx.txt", bytes, scratchFolder());
 }
 
 // The same replacement done by hand: temporary file, write, flush, rename.
@@ -147,24 +138,16 @@ void writeWithPlainCalls(const std::string& bytes)
         throw std::runtime_error("plain write failed");
 }
 
-std::string joined(const std::vector<std::string>& lines)
+void BM_WriteLetterFile(benchmark::State& state)
 {
-    std::string bytes;
-    for (const auto& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
-void BM_WriteLetterWriter(benchmark::State& state)
-{
-    const auto lines = letterLines();
+    const std::string bytes = letterBytes();
     for (auto _ : state)
-        writeThroughLetterWriter(lines);
+        writeThroughLetterFile(bytes);
 }
 
 void BM_WritePlainCalls(benchmark::State& state)
 {
-    const std::string bytes = joined(letterLines());
+    const std::string bytes = letterBytes();
     for (auto _ : state)
         writeWithPlainCalls(bytes);
 }
@@ -173,12 +156,11 @@ void BM_WritePlainCalls(benchmark::State& state)
 void BM_WriterOverPlainRatio(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    const auto lines = letterLines();
-    const std::string bytes = joined(lines);
+    const std::string bytes = letterBytes();
     Clock::duration writer{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        writeThroughLetterWriter(lines);
+        writeThroughLetterFile(bytes);
         const auto t1 = Clock::now();
         writeWithPlainCalls(bytes);
         const auto t2 = Clock::now();
@@ -192,9 +174,10 @@ void BM_WriterOverPlainRatio(benchmark::State& state)
     state.counters["writer_us"] = micros(writer);
     state.counters["plain_us"] = micros(plain);
     state.counters["ratio"] = micros(writer) / micros(plain);
+    state.SetLabel(bench_support::verdict(micros(writer) / micros(plain), kWriterTarget));
 }
 
-BENCHMARK(BM_WriteLetterWriter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteLetterFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WritePlainCalls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriterOverPlainRatio)->Unit(benchmark::kMicrosecond);
 

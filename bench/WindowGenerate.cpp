@@ -1,18 +1,22 @@
 // What the main window adds to writing a letter: from the click on
-// "立即生成！" to the preview filled, against the letter core alone writing
-// and reading back the same letter, measured in turns in the same run.
-// Headless, in a scratch directory; the fields are filled in beforehand.
+// "立即生成！" to the preview filled, against the floor of the same work in
+// a bare window (a button, the letter core writing and reading back the
+// same letter, a text box of the preview's size and font filled), clicked
+// in turns in the same run. Headless, in a scratch directory; the fields
+// are filled in beforehand.
 #include "bench/support/Ratios.h"
-#include "bench/support/ScratchDirectory.h"
+#include "tests/support/ScratchDirectory.h"
 
+#include "letters/Gbk.h"
 #include "letters/Generation.h"
+#include "letters/LetterFile.h"
 #include "letters/LetterType.h"
-#include "letters/Preview.h"
+#include "platform/AnswerEdits.h"
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
+#include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
-#include "windows/Windows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,22 +24,26 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
 
 using letters::LetterType;
 
-constexpr double kTarget = 1.5;
+constexpr double kTarget = 1.1;
 
 ProgramWindows* program = nullptr;
 int boxesShown = 0;
@@ -43,34 +51,47 @@ int boxesShown = 0;
 const QString kSender = QStringLiteral("阿强");
 const QString kRecipient = QStringLiteral("小芳");
 
-// Edit number → answer; complete and consistent, so no box appears.
-const std::map<LetterType, std::map<int, QString>> kAnswers = {
-    {LetterType::Traditional,
-     {{3, QStringLiteral("乌黑亮丽")},
-      {4, QStringLiteral("水汪汪")},
-      {5, QStringLiteral("嘴唇")},
-      {6, QStringLiteral("温柔体贴")}}},
-    {LetterType::DigitalRevolution,
-     {{7, QStringLiteral("100")},
-      {8, QStringLiteral("30")},
-      {9, QStringLiteral("20")},
-      {10, QStringLiteral("4")},
-      {11, QStringLiteral("5")},
-      {12, QStringLiteral("30")},
-      {13, QStringLiteral("1")},
-      {14, QStringLiteral("1")},
-      {15, QStringLiteral("3")},
-      {16, QStringLiteral("5")},
-      {17, QStringLiteral("1")},
-      {18, QStringLiteral("5")},
-      {19, QStringLiteral("0")}}},
-    {LetterType::RadioWave,
-     {{20, QStringLiteral("小狗")},
-      {21, QStringLiteral("办公室")},
-      {22, QStringLiteral("海边")},
-      {23, QStringLiteral("泰坦尼克号")}}},
-    {LetterType::Invincible,
-     {{24, QStringLiteral("明亮")}, {25, QStringLiteral("温柔")}, {26, QStringLiteral("玫瑰")}}},
+// What is typed for each letter type, as the core takes it; complete and
+// consistent, so no box appears.
+letters::LetterAnswers sampleAnswers(LetterType type)
+{
+    using letters::toGbk;
+    switch (type) {
+    case LetterType::Traditional:
+        return letters::TraditionalAnswers{.hair = toGbk("乌黑亮丽"),
+                                           .eyes = toGbk("水汪汪"),
+                                           .feature = toGbk("嘴唇"),
+                                           .character = toGbk("温柔体贴")};
+    case LetterType::DigitalRevolution:
+        return letters::DigitalAnswers{.daysKnown = "100",
+                                       .totalCalls = "30",
+                                       .callsByMe = "20",
+                                       .averageCall = "5",
+                                       .longestCall = "30",
+                                       .shortestCall = "1",
+                                       .totalDates = "4",
+                                       .datesByMe = "1",
+                                       .averageDate = "3",
+                                       .longestDate = "5",
+                                       .shortestDate = "1",
+                                       .visitsByMe = "5",
+                                       .visitsByHer = "0"};
+    case LetterType::RadioWave:
+        return letters::RadioWaveAnswers{.likeWhat = toGbk("小狗"),
+                                         .dullPlace = toGbk("办公室"),
+                                         .favouritePlace = toGbk("海边"),
+                                         .film = toGbk("泰坦尼克号")};
+    case LetterType::Invincible:
+        break;
+    }
+    return letters::InvincibleAnswers{
+        .eyes = toGbk("明亮"), .beautyShould = toGbk("温柔"), .flowerWish = toGbk("玫瑰")};
+}
+
+// The answers record a pointer to one of its answers belongs to.
+template <typename Member> struct MemberOf;
+template <typename Answers> struct MemberOf<std::string Answers::*> {
+    using Record = Answers;
 };
 
 template <typename T> T* widget(const char* name)
@@ -81,113 +102,152 @@ template <typename T> T* widget(const char* name)
     return found;
 }
 
-QLineEdit* edit(int number)
+// Types `answers` into the main window's boxes, through its own table of
+// which box holds each answer.
+bool typeAnswers(const letters::LetterAnswers& answers)
 {
-    return widget<QLineEdit>(("Edit" + std::to_string(number)).c_str());
-}
-
-// The same answers as the core takes them, read from the field texts.
-letters::LetterAnswers coreAnswers(LetterType type)
-{
-    const auto& fields = kAnswers.at(type);
-    auto text = [&](int number) { return platform::toGbk(fields.at(number)); };
-    switch (type) {
-    case LetterType::Traditional:
-        return letters::TraditionalAnswers{text(3), text(4), text(5), text(6)};
-    case LetterType::DigitalRevolution:
-        return letters::DigitalAnswers{text(7),  text(8),  text(9),  text(11), text(12),
-                                       text(13), text(10), text(14), text(15), text(16),
-                                       text(17), text(18), text(19)};
-    case LetterType::RadioWave:
-        return letters::RadioWaveAnswers{text(20), text(21), text(22), text(23)};
-    case LetterType::Invincible:
-        break;
+    for (const platform::AnswerEdit& entry : TForm1::answerEditTable()) {
+        const std::string* text = std::visit(
+            [&](auto member) -> const std::string* {
+                using Answers = typename MemberOf<decltype(member)>::Record;
+                const auto* typed = std::get_if<Answers>(&answers);
+                return typed == nullptr ? nullptr : &(typed->*member);
+            },
+            entry.answer);
+        if (text == nullptr)
+            continue;
+        auto* field = widget<QLineEdit>(entry.editName);
+        if (field == nullptr)
+            return false;
+        field->setText(platform::fromGbk(*text));
     }
-    return letters::InvincibleAnswers{text(24), text(25), text(26)};
+    return true;
 }
 
-void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
+// The floor: the work no window can avoid, with nothing of the program's
+// windows. A button whose click writes the letter through the core, reads
+// it back and fills a text box of the preview's size and font.
+class BareGenerateWindow {
+public:
+    explicit BareGenerateWindow(const QPlainTextEdit& preview)
+    {
+        button_ = new QPushButton(QStringLiteral("立即生成！"), &window_);
+        button_->setGeometry(0, 0, 100, 25);
+        box_ = new QPlainTextEdit(&window_);
+        box_->setReadOnly(true);
+        box_->setFont(preview.font());
+        box_->setGeometry(QRect(QPoint(0, 30), preview.size()));
+        window_.resize(std::max(100, preview.width()), 30 + preview.height());
+        QObject::connect(button_, &QPushButton::clicked, button_, [this] { generate(); });
+        window_.show();
+    }
+
+    // What the next click writes.
+    void prepare(letters::LetterNames names, letters::LetterAnswers answers, std::string fileName)
+    {
+        names_ = std::move(names);
+        answers_ = std::move(answers);
+        fileName_ = std::move(fileName);
+    }
+
+    QPushButton* button() const { return button_; }
+    QPlainTextEdit* box() const { return box_; }
+
+private:
+    void generate()
+    {
+        const letters::PreparedLetter letter =
+            letters::prepareLetter(names_, answers_, letters::FigureMode::MainWindow);
+        if (letter.check != letters::InputCheckResult::Ok)
+            ++boxesShown;
+        if (!letter.canBeWritten())
+            return;
+        QString text = platform::fromGbk(letters::writeLetter(letter, fileName_));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        box_->setPlainText(text);
+    }
+
+    QWidget window_;
+    QPushButton* button_ = nullptr;
+    QPlainTextEdit* box_ = nullptr;
+    letters::LetterNames names_;
+    letters::LetterAnswers answers_;
+    std::string fileName_;
+};
+
+BareGenerateWindow* floorWindow = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+// Clicks `button` and returns how long the click took to fill `box`.
+double timeClick(QPushButton* button, QPlainTextEdit* box)
+{
+    box->clear();
+    // Paint the emptied box now, or the button's pressed-state repaint
+    // would paint it inside the measured span.
+    QApplication::processEvents();
+    const auto clicked = Clock::now();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    const auto shown = Clock::now();
+    if (box->document()->isEmpty() || boxesShown != 0)
+        throw std::runtime_error("the click did not fill the box without a box shown");
+    // Repaints and the like, outside the measured span.
+    QApplication::processEvents();
+    return std::chrono::duration<double>(shown - clicked).count();
+}
+
+void BM_GenerateWindowAgainstFloor(benchmark::State& state, LetterType type)
 {
     auto* button = widget<QPushButton>("BitBtn1");
     auto* pages = widget<QTabWidget>("PageControl1");
     auto* preview = widget<QPlainTextEdit>("Memo1");
-    if (button == nullptr || pages == nullptr || preview == nullptr) {
+    auto* sender = widget<QLineEdit>("Edit1");
+    auto* recipient = widget<QLineEdit>("Edit2");
+    if (button == nullptr || pages == nullptr || preview == nullptr || sender == nullptr ||
+        recipient == nullptr) {
         state.SkipWithError("the main window lacks its controls");
         return;
     }
-    for (int number = 1; number <= 26; ++number) {
-        if (edit(number) == nullptr) {
-            state.SkipWithError("the main window lacks an answer field");
-            return;
-        }
+    sender->setText(kSender);
+    recipient->setText(kRecipient);
+    const letters::LetterAnswers answers = sampleAnswers(type);
+    if (!typeAnswers(answers)) {
+        state.SkipWithError("the main window lacks an answer field");
+        return;
     }
-    edit(1)->setText(kSender);
-    edit(2)->setText(kRecipient);
-    for (const auto& [number, text] : kAnswers.at(type))
-        edit(number)->setText(text);
     pages->setCurrentIndex(letters::indexOf(type));
     QApplication::processEvents();
 
     letters::LetterNames names;
     names.store(platform::toGbk(kSender), platform::toGbk(kRecipient));
-    const letters::LetterAnswers answers = coreAnswers(type);
     const std::string fileName(letters::defaultFileName(type));
-    const QPoint centre = button->rect().center();
+    floorWindow->prepare(names, answers, fileName);
     boxesShown = 0;
 
-    using Clock = std::chrono::steady_clock;
-    // Through the window: the click, up to the preview filled.
-    auto clickGenerate = [&]() -> double {
-        preview->clear();
-        // Paint the emptied box now, or the button's pressed-state repaint
-        // would paint it inside the measured span.
-        QApplication::processEvents();
-        const auto clicked = Clock::now();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
-        const auto shown = Clock::now();
-        if (preview->document()->isEmpty() || boxesShown != 0)
-            throw std::runtime_error("the click did not fill the preview without a box");
-        // Repaints and the like, outside the measured span.
-        QApplication::processEvents();
-        return std::chrono::duration<double>(shown - clicked).count();
-    };
-    // The core alone: check, write, read back.
-    auto generateInCore = [&]() -> double {
-        letters::LetterAnswers copy = answers;
-        const auto started = Clock::now();
-        const letters::GenerationResult result =
-            letters::generateLetter(names, copy, letters::FigureMode::MainWindow, fileName,
-                                    [](letters::InputCheckResult) { ++boxesShown; });
-        benchmark::DoNotOptimize(result.preview.data());
-        const auto done = Clock::now();
-        if (!result.written || boxesShown != 0)
-            throw std::runtime_error("the core did not write the letter");
-        return std::chrono::duration<double>(done - started).count();
-    };
-
     // In turns: a flush to disk right after another one waits longer.
-    std::vector<double> window, core;
+    std::vector<double> windowTimes, floorTimes;
     bool windowFirst = true;
     try {
-        // Once unmeasured, which also loads the preview's fonts: both ways
-        // must write the very same letter, or the ratio compares nothing.
-        clickGenerate();
+        // Once unmeasured, which also loads the fonts: both ways must
+        // write the very same letter, or the ratio compares nothing.
+        timeClick(button, preview);
         const std::string fromWindow = letters::readPreview(fileName);
-        generateInCore();
-        if (letters::readPreview(fileName) != fromWindow)
-            throw std::runtime_error("the window and the core wrote different letters");
+        timeClick(floorWindow->button(), floorWindow->box());
+        if (letters::readPreview(fileName) != fromWindow ||
+            floorWindow->box()->toPlainText() != preview->toPlainText())
+            throw std::runtime_error("the window and the floor wrote different letters");
         for (auto _ : state) {
             double windowSeconds = 0;
             if (windowFirst) {
-                windowSeconds = clickGenerate();
-                core.push_back(generateInCore() * 1e6);
+                windowSeconds = timeClick(button, preview);
+                floorTimes.push_back(timeClick(floorWindow->button(), floorWindow->box()) * 1e6);
             } else {
-                core.push_back(generateInCore() * 1e6);
-                windowSeconds = clickGenerate();
+                floorTimes.push_back(timeClick(floorWindow->button(), floorWindow->box()) * 1e6);
+                windowSeconds = timeClick(button, preview);
             }
             windowFirst = !windowFirst;
             state.SetIterationTime(windowSeconds);
-            window.push_back(windowSeconds * 1e6);
+            windowTimes.push_back(windowSeconds * 1e6);
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -195,24 +255,26 @@ void BM_GenerateWindowAgainstCore(benchmark::State& state, LetterType type)
     }
 
     // Medians: a single slow flush to disk should not decide the ratio.
-    const double windowUs = bench_support::median(window);
-    const double coreUs = bench_support::median(core);
+    const double windowUs = bench_support::median(windowTimes);
+    const double floorUs = bench_support::median(floorTimes);
     state.counters["window_us"] = windowUs;
-    state.counters["core_us"] = coreUs;
-    state.counters["ratio"] = windowUs / coreUs;
-    state.SetLabel(bench_support::verdict(windowUs / coreUs, kTarget));
+    state.counters["floor_us"] = floorUs;
+    state.counters["ratio"] = windowUs / floorUs;
+    // What the window adds, which does not swing with the disk as the ratio does.
+    state.counters["extra_us"] = windowUs - floorUs;
+    state.SetLabel(bench_support::verdict(windowUs / floorUs, kTarget));
 }
 
-BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, traditional, LetterType::Traditional)
+BENCHMARK_CAPTURE(BM_GenerateWindowAgainstFloor, traditional, LetterType::Traditional)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, digital_revolution, LetterType::DigitalRevolution)
+BENCHMARK_CAPTURE(BM_GenerateWindowAgainstFloor, digital_revolution, LetterType::DigitalRevolution)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, radio_wave, LetterType::RadioWave)
+BENCHMARK_CAPTURE(BM_GenerateWindowAgainstFloor, radio_wave, LetterType::RadioWave)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_GenerateWindowAgainstCore, invincible, LetterType::Invincible)
+BENCHMARK_CAPTURE(BM_GenerateWindowAgainstFloor, invincible, LetterType::Invincible)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -233,11 +295,19 @@ int main(int argc, char** argv)
         return platform::BoxButton::Ok;
     });
     {
-        const bench_support::ScratchDirectory scratch;
+        const testing_support::ScratchDirectory scratch("dedar-bench");
         auto windows = std::make_unique<ProgramWindows>();
         windows->Form1->show();
         program = windows.get();
+        auto* preview = windows->Form1->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        if (preview == nullptr) {
+            std::fprintf(stderr, "the main window has no preview box\n");
+            return 1;
+        }
+        BareGenerateWindow bare(*preview);
+        floorWindow = &bare;
         benchmark::RunSpecifiedBenchmarks();
+        floorWindow = nullptr;
         program = nullptr;
     }
     platform::setBoxAnswerer({});

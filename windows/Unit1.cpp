@@ -64,7 +64,8 @@ std::span<const platform::AnswerEdit> TForm1::answerEditTable()
     return kAnswerEdits;
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent, TAboutBox::Clock aboutClock)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), aboutClock_(std::move(aboutClock))
 {
     // The window font before the controls exist, so they are built in it
     // rather than each laid out again when it changes; the fixed size set
@@ -82,13 +83,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::attachDialogs(TAboutBox* aboutBox, TForm4* settings, Twizard* wizard)
-{
-    aboutBox_ = aboutBox;
-    settings_ = settings;
-    wizard_ = wizard;
-}
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
@@ -258,16 +252,21 @@ void TForm1::N6Click()
     platform::shellOpen(QStringLiteral("HELP.hlp"));
 }
 
+// Each dialog is made when first opened, not at start-up, and parented to
+// the main window so that it lives as long as it does.
+
 void TForm1::N7Click()
 {
-    if (settings_ != nullptr)
-        platform::runModal(*settings_);
+    if (settings_ == nullptr)
+        settings_ = new TForm4(fileTable_, this);
+    platform::runModal(*settings_);
 }
 
 void TForm1::W1Click()
 {
-    if (wizard_ != nullptr)
-        platform::runModal(*wizard_);
+    if (wizard_ == nullptr)
+        wizard_ = new Twizard(this);
+    platform::runModal(*wizard_);
 }
 
 void TForm1::N8Click()
@@ -284,6 +283,8 @@ void TForm1::N9Click()
 
 void TForm1::A1Click()
 {
-    if (aboutBox_ != nullptr)
-        platform::runModal(*aboutBox_);
+    // The nickname is drawn here, once per run.
+    if (aboutBox_ == nullptr)
+        aboutBox_ = new TAboutBox(this, aboutClock_);
+    platform::runModal(*aboutBox_);
 }

@@ -4,6 +4,8 @@
 #include "letters/LetterNames.h"
 #include "platform/AnswerEdits.h"
 
+#include "Unit2.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -18,7 +20,6 @@ class TForm1;
 
 class QLineEdit;
 
-class TAboutBox;
 class TForm4;
 class Twizard;
 
@@ -28,11 +29,16 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // `aboutClock` seeds the about box's nickname draw; the time of day
+    // when left empty.
+    explicit TForm1(QWidget* parent = nullptr, TAboutBox::Clock aboutClock = {});
     ~TForm1() override;
 
-    // The dialogs the menu opens; created after the main window.
-    void attachDialogs(TAboutBox* aboutBox, TForm4* settings, Twizard* wizard);
+    // The dialogs the menu opens, each made the first time it is opened
+    // and kept for the run; null until then.
+    TAboutBox* aboutBox() const { return aboutBox_; }
+    TForm4* settings() const { return settings_; }
+    Twizard* wizard() const { return wizard_; }
 
     letters::LetterFileTable& fileTable() { return fileTable_; }
 
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterNames names_;
     letters::LetterFileTable fileTable_;
+    TAboutBox::Clock aboutClock_;
     TAboutBox* aboutBox_ = nullptr;
     TForm4* settings_ = nullptr;
     Twizard* wizard_ = nullptr;

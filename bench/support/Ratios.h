@@ -19,13 +19,23 @@ inline double median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// "1.52x (target 1.3x) NOT MET", after `what` and a space when one is given.
+// "1.52x (target 1.15x) NOT MET", after `what` and a space when one is given.
 inline std::string verdict(double ratio, double target, std::string_view what = {})
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2fx (target %.1fx) %s", ratio, target,
+    std::snprintf(text, sizeof text, "%.2fx (target %gx) %s", ratio, target,
                   ratio <= target ? "met" : "NOT MET");
     return what.empty() ? std::string(text) : std::string(what) + " " + text;
+}
+
+// "1.63 us (limit 5 us) met", for a target that is a plain amount.
+inline std::string limitVerdict(double value, double limit, std::string_view unit)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.*s (limit %g %.*s) %s", value,
+                  static_cast<int>(unit.size()), unit.data(), limit, static_cast<int>(unit.size()),
+                  unit.data(), value < limit ? "met" : "NOT MET");
+    return text;
 }
 
 } // namespace bench_support

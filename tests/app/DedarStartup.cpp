@@ -1,32 +1,28 @@
-// Starting the windowed program: where there is no display, one clear line
-// and exit status 1, rather than an abort inside Qt; on a display, Qt's own
-// texts in the session's language.
-#include "tests/support/TempDir.h"
+// Starting the real windowed program: where there is no display, one clear
+// line and exit status 1 rather than an abort inside Qt; headless, its
+// main window shown and idle, and quit from outside, since the program
+// itself has no switch to quit early; on a display, Qt's own texts in the
+// session's language.
+#include "tests/support/InScratchDirectory.h"
+#include "tests/support/ProcessRunner.h"
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <fcntl.h>
-
+#include <chrono>
 #include <filesystem>
-
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    bool exited = false;
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing_support::ProcessOutcome;
 
-// Runs the program with exactly `environment`, its output in files.
-Outcome runDedar(std::vector<std::string> environment)
+// Runs the program with exactly `environment`, plus a path, a home and
+// what a sanitizer build needs.
+ProcessOutcome runDedar(std::vector<std::string> environment,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(60))
 {
     // An abort inside Qt must not leave a core file behind.
     const rlimit noCore{0, 0};
@@ -34,31 +30,17 @@ Outcome runDedar(std::vector<std::string> environment)
 
     environment.push_back("PATH=/usr/bin:/bin");
     environment.push_back("HOME=" + std::filesystem::current_path().string());
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    for (const std::string& entry : testing_support::passedOn({"UBSAN_OPTIONS", "LSAN_OPTIONS"}))
+        environment.push_back(entry);
+    // The preloaded library comes before the sanitizer's runtime.
+    std::string asanOptions = "ASAN_OPTIONS=verify_asan_link_order=0";
+    for (const std::string& entry : testing_support::passedOn({"ASAN_OPTIONS"}))
+        asanOptions += ":" + entry.substr(entry.find('=') + 1);
+    environment.push_back(asanOptions);
 
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string program = DEDAR_PATH;
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = 0;
-    Outcome outcome;
-    const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    EXPECT_EQ(spawned, 0) << "cannot start " << program;
-    if (spawned != 0)
-        return outcome;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    outcome.exited = WIFEXITED(status);
-    outcome.status = outcome.exited ? WEXITSTATUS(status) : -1;
-    outcome.out = testing_support::readFileBytes("out.txt");
-    outcome.err = testing_support::readFileBytes("err.txt");
+    ProcessOutcome outcome = testing_support::runProcess(
+        {.program = DEDAR_PATH, .environment = environment, .timeout = timeout});
+    EXPECT_TRUE(outcome.started) << outcome.startError;
     return outcome;
 }
 
@@ -89,9 +71,8 @@ class WithoutADisplay : public testing_support::InScratchDirectory,
 
 TEST_P(WithoutADisplay, SaysSoInOneLineAndExitsWithOne)
 {
-    const Outcome outcome = runDedar(GetParam().environment);
-    EXPECT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.status, 1);
+    const ProcessOutcome outcome = runDedar(GetParam().environment);
+    EXPECT_TRUE(outcome.exitedWith(1)) << outcome.status << " signal " << outcome.signal;
     EXPECT_EQ(outcome.err,
               "dedar: no display found; start it on a desktop, or headless with: xvfb-run dedar\n");
     EXPECT_EQ(outcome.out, "");
@@ -104,9 +85,27 @@ using DedarStartup = testing_support::InScratchDirectory;
 TEST_F(DedarStartup, ANamedDisplayIsLeftToQt)
 {
     // No server answers on this display: Qt itself gives up, not the check.
-    const Outcome outcome = runDedar({"DISPLAY=:987654", "QT_QPA_PLATFORM=xcb"});
+    const ProcessOutcome outcome = runDedar({"DISPLAY=:987654", "QT_QPA_PLATFORM=xcb"});
     EXPECT_EQ(outcome.err.find("no display found"), std::string::npos) << outcome.err;
-    EXPECT_FALSE(outcome.exited && outcome.status == 0);
+    EXPECT_FALSE(outcome.exitedWith(0));
+}
+
+TEST_F(DedarStartup, ShownHeadlessItQuitsWhenTheLibraryPreloadedIntoItSaysSo)
+{
+    const ProcessOutcome outcome =
+        runDedar({"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" QUIT_WHEN_IDLE_LIBRARY});
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.status << " signal " << outcome.signal;
+    EXPECT_EQ(outcome.out, "");
+}
+
+TEST_F(DedarStartup, HasNoSwitchOfItsOwnToQuitEarly)
+{
+    // The variable the program once read for its start-up benchmark: shown
+    // headless, it now waits for the user until it is killed.
+    const ProcessOutcome outcome =
+        runDedar({"QT_QPA_PLATFORM=offscreen", "DEDAR_EXIT_WHEN_IDLE=1"}, std::chrono::seconds(5));
+    EXPECT_TRUE(outcome.timedOut) << "it quit by itself, status " << outcome.status;
 }
 
 // What the probe preloaded into the program read from its windows.
@@ -129,13 +128,11 @@ class InASession : public testing_support::InScratchDirectory,
 TEST_P(InASession, QtsButtonsAndMenusSpeakTheSessionsLanguage)
 {
     const QtTextsCase& c = GetParam();
-    const Outcome outcome =
+    const ProcessOutcome outcome =
         runDedar({"QT_QPA_PLATFORM=offscreen", std::string("LANG=") + c.lang,
-                  std::string("LD_PRELOAD=") + DEDAR_QT_TEXTS_PROBE,
-                  // A sanitised program takes a preloaded library that is not its runtime.
-                  "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
-    EXPECT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
+                  std::string("LD_PRELOAD=") + DEDAR_QT_TEXTS_PROBE});
+    EXPECT_TRUE(outcome.exitedWith(0))
+        << outcome.status << " signal " << outcome.signal << outcome.err;
     EXPECT_NE(outcome.out.find("ok=" + c.ok + "\n"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("cancel=" + c.cancel + "\n"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("|" + c.copy), std::string::npos) << outcome.out;

@@ -2,7 +2,9 @@
 // what bad usage says.
 #include "app/LetterCommand.h"
 
-#include "tests/support/TempDir.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include "letters/Gbk.h"
 

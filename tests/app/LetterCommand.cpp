@@ -1,16 +1,14 @@
 // Runs the real dedar-letter program in a scratch folder and checks what
 // it prints, what it writes and how it exits.
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ProcessRunner.h"
 
 #include "letters/Gbk.h"
 
 #include <gtest/gtest.h>
-
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +16,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -30,79 +26,21 @@ using testing_support::listDirectory;
 using testing_support::readFileBytes;
 using testing_support::startsWith;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+// Runs the program with `args` under the locale `locale`, with both output
+// streams collected until it ends.
+using Outcome = testing_support::ProcessOutcome;
 
-// Starts the program with `args` under the locale `locale` and collects
-// both output streams until it ends.
 Outcome runProgram(const std::vector<std::string>& args, const std::string& locale = "C.UTF-8")
 {
-    int outPipe[2];
-    int errPipe[2];
-    EXPECT_EQ(pipe(outPipe), 0);
-    EXPECT_EQ(pipe(errPipe), 0);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
-    for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
-        posix_spawn_file_actions_addclose(&actions, fd);
-
-    std::vector<std::string> argStrings{DEDAR_LETTER_PATH};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& arg : argStrings)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
     // Only the locale, plus what a sanitizer build needs to run.
-    std::vector<std::string> envStrings{"LC_ALL=" + locale};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name))
-            envStrings.push_back(std::string(name) + "=" + value);
-    }
-    std::vector<char*> envp;
-    for (auto& entry : envStrings)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    pid_t pid = -1;
-    const int spawned =
-        posix_spawn(&pid, DEDAR_LETTER_PATH, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    Outcome outcome;
-    EXPECT_EQ(spawned, 0) << "cannot start " << DEDAR_LETTER_PATH;
-
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&outcome.out, &outcome.err};
-    int open = spawned == 0 ? 2 : 0;
-    while (open > 0) {
-        if (poll(fds, 2, -1) < 0)
-            break;
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            char buffer[4096];
-            const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
-            if (got > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(got));
-            } else {
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    close(outPipe[0]);
-    close(errPipe[0]);
-    int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        outcome.status = WEXITSTATUS(status);
+    std::vector<std::string> environment{"LC_ALL=" + locale};
+    for (std::string& entry :
+         testing_support::passedOn({"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}))
+        environment.push_back(std::move(entry));
+    Outcome outcome = testing_support::runProcess(
+        {.program = DEDAR_LETTER_PATH, .arguments = args, .environment = environment});
+    EXPECT_TRUE(outcome.started) << outcome.startError;
+    EXPECT_FALSE(outcome.timedOut) << DEDAR_LETTER_PATH << " did not end";
     return outcome;
 }
 

@@ -1,7 +1,7 @@
 // The rules for a letter file name typed in the settings dialog.
 #include "letters/FileNameRules.h"
 
-#include "tests/support/TempDir.h"
+#include "tests/support/GbkLiteral.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,9 @@
 #include "letters/Gbk.h"
 #include "letters/LetterFile.h"
 
-#include "tests/support/TempDir.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 #include "letters/Invincible.h"
 #include "letters/Gbk.h"
 #include "letters/Generation.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "letters/LetterNames.h"
 #include "letters/LetterType.h"
 
-#include "tests/support/TempDir.h"
+#include "tests/support/GbkLiteral.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,9 @@
 #include "letters/LetterFile.h"
 #include "letters/LetterBuffer.h"
 
-#include "tests/support/TempDir.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

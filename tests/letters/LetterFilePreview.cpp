@@ -1,7 +1,10 @@
 // Reading a letter back for the preview box.
 #include "letters/LetterFile.h"
 
-#include "tests/support/TempDir.h"
+#include "letters/LetterFile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

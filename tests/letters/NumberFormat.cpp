@@ -1,5 +1,5 @@
 #include "letters/NumberFormat.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/GbkLiteral.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // in the locale's character set; the error text must still be clean GBK.
 #include "letters/Gbk.h"
 #include "letters/LetterFile.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

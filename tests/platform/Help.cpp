@@ -2,7 +2,8 @@
 // it by its title.
 #include "platform/Help.h"
 #include "platform/Shell.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include <QApplication>
 #include <QDir>

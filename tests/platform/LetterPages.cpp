@@ -4,8 +4,9 @@
 #include "platform/LetterFont.h"
 #include "platform/LetterPrinting.h"
 
+#include "tests/support/FileBytes.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/PdfTools.h"
-#include "tests/support/TempDir.h"
 
 #include <QFontDatabase>
 #include <QPrinter>

@@ -2,7 +2,9 @@
 #include "platform/PreviewBox.h"
 #include "letters/Gbk.h"
 #include "letters/LetterFile.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/Typing.h"
 
 #include <QPalette>

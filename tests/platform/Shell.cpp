@@ -1,7 +1,8 @@
 // The shell facade: requests are recorded in tests, and help files open
 // in the program's own window.
 #include "platform/Shell.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/InScratchDirectory.h"
 
 #include <QApplication>
 #include <QWidget>

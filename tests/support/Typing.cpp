@@ -1,6 +1,6 @@
 #include "Typing.h"
 
-#include "driving/UiDriving.h"
+#include "tests/support/UiDriving.h"
 
 namespace testing_support {
 

@@ -3,15 +3,17 @@
 // Drives the main window as a user does: typing into its fields, clicking
 // its tabs and buttons, choosing menu entries, answering its boxes.
 
+#include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
-#include "windows/Windows.h"
 
-#include "driving/UiDriving.h"
+#include "tests/support/UiDriving.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/ScriptedBoxes.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/Typing.h"
 
 #include <QAction>

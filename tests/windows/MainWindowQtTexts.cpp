@@ -3,11 +3,11 @@
 // words exactly as they are.
 
 #include "windows/Unit1.h"
-#include "windows/Windows.h"
+#include "windows/ProgramWindows.h"
 
 #include "platform/QtTranslations.h"
 #include "tests/support/QtTexts.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/Typing.h"
 
 #include <QAction>

@@ -384,19 +384,13 @@ TEST_F(MainWindowStartup, NothingIsCutOffOrOverlaps)
     }
 }
 
-TEST_F(MainWindowStartup, DialogsAreCreatedAfterTheMainWindowAndOwnedByIt)
+TEST_F(MainWindowStartup, MakesNoDialogBeforeTheUserOpensOne)
 {
-    ASSERT_NE(windows.AboutBox, nullptr);
-    ASSERT_NE(windows.Form4, nullptr);
-    ASSERT_NE(windows.wizard, nullptr);
-    std::vector<QObject*> dialogs;
-    for (QObject* object : form()->children()) {
-        if (qobject_cast<QDialog*>(object) != nullptr)
-            dialogs.push_back(object);
-    }
-    EXPECT_EQ(dialogs, (std::vector<QObject*>{windows.AboutBox, windows.Form4, windows.wizard}));
-    for (QObject* dialog : dialogs)
-        EXPECT_FALSE(static_cast<QWidget*>(dialog)->isVisible());
+    EXPECT_TRUE(form()->findChildren<QDialog*>().isEmpty());
+    EXPECT_TRUE(form()->findChildren<TAboutBox*>().isEmpty());
+    EXPECT_EQ(form()->aboutBox(), nullptr);
+    EXPECT_EQ(form()->settings(), nullptr);
+    EXPECT_EQ(form()->wizard(), nullptr);
 }
 
 } // namespace

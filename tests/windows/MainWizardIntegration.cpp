@@ -4,8 +4,8 @@
 #include "Unit3WizardDriver.h"
 
 #include "platform/ModalWindows.h"
+#include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
-#include "windows/Windows.h"
 
 #include <QAction>
 
@@ -56,8 +56,10 @@ TEST_F(MainWizardIntegration, WizardWritesQtxEvenAfterTheSettingsRenamedTheMainW
     int stepAfterNext = -1;
     bool closedByCancel = false;
     platform::driveNextModal([&](QDialog& shown) {
-        WizardDriver driver(*program.wizard);
-        EXPECT_EQ(&shown, program.wizard);
+        auto* wizard = qobject_cast<Twizard*>(&shown);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_EQ(wizard, program.Form1->wizard());
+        WizardDriver driver(*wizard);
         driver.reachAnswers(0, traditionalAnswers());
         driver.next();
         stepAfterNext = driver.step();
@@ -78,7 +80,8 @@ TEST_F(MainWizardIntegration, WizardWritesQtxEvenAfterTheSettingsRenamedTheMainW
     // Neither table took anything from the other.
     EXPECT_EQ(program.Form1->fileTable().fileName(letters::LetterType::Traditional),
               gbk("情书.txt"));
-    EXPECT_EQ(program.wizard->fileTable().fileName(letters::LetterType::Traditional), "qtx.txt");
+    EXPECT_EQ(program.Form1->wizard()->fileTable().fileName(letters::LetterType::Traditional),
+              "qtx.txt");
 }
 
 } // namespace

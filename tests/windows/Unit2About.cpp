@@ -4,7 +4,7 @@
 
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/Typing.h"
 
 #include <QFrame>

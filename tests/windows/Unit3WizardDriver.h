@@ -6,9 +6,11 @@
 #include "windows/Unit3.h"
 
 #include "letters/Gbk.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/ScriptedBoxes.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/Typing.h"
 
 #include <QComboBox>

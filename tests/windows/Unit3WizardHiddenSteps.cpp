@@ -3,7 +3,7 @@
 
 #include "Unit3WizardDriver.h"
 
-#include "driving/UiDriving.h"
+#include "tests/support/UiDriving.h"
 
 #include <QApplication>
 #include <QTabBar>

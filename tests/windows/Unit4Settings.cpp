@@ -6,8 +6,9 @@
 #include "letters/LetterFileTable.h"
 #include "letters/LetterType.h"
 #include "platform/MessageBoxes.h"
+#include "tests/support/GbkLiteral.h"
+#include "tests/support/InScratchDirectory.h"
 #include "tests/support/ScriptedBoxes.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/Typing.h"
 
 #include <QComboBox>

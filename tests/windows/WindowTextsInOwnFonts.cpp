@@ -4,9 +4,11 @@
 #include "MainWindowDriver.h"
 
 #include "platform/Fonts.h"
+#include "platform/ModalWindows.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -62,7 +64,7 @@ QString plain(const QString& text)
 
 // What the windows show of their own: labels, buttons, group titles, tabs,
 // list entries, field texts, menus. The dialogs are the main window's
-// children.
+// children once opened.
 QStringList shownTexts(QWidget* window)
 {
     QStringList texts;
@@ -98,6 +100,11 @@ class OwnFonts : public MainWindowTest {};
 
 TEST_F(OwnFonts, HoldEveryTextOfTheWindows)
 {
+    // The dialogs are made when first opened: open each once.
+    for (const char* entry : {"W1", "N7", "A1"}) {
+        platform::driveNextModal([](QDialog& dialog) { dialog.reject(); });
+        action(entry)->trigger();
+    }
     const QStringList texts = shownTexts(form());
     // The walk found the windows' texts, the dialogs' among them.
     ASSERT_TRUE(texts.contains(QStringLiteral("立即生成！")));

@@ -1,19 +1,12 @@
-#include "Windows.h"
+#include "ProgramWindows.h"
 
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
 
 #include <QApplication>
 
-ProgramWindows::ProgramWindows() : Form1(std::make_unique<TForm1>())
+ProgramWindows::ProgramWindows(TAboutBox::Clock aboutClock)
+    : Form1(std::make_unique<TForm1>(nullptr, std::move(aboutClock)))
 {
-    // Parented to the main window, the dialogs live as long as it does.
-    AboutBox = new TAboutBox(Form1.get());
-    Form4 = new TForm4(Form1->fileTable(), Form1.get());
-    wizard = new Twizard(Form1.get());
-    Form1->attachDialogs(AboutBox, Form4, wizard);
 }
 
 ProgramWindows::~ProgramWindows() = default;

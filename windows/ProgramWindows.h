@@ -1,16 +1,17 @@
 #pragma once
 
+#include "Unit2.h"
+
 #include <memory>
 
 class TForm1;
-class TAboutBox;
-class TForm4;
-class Twizard;
 
-// The program's four windows, created in their fixed order: main window,
-// about box, settings dialog, wizard. They live until the program ends.
+// The program's windows. The main window is made at once; it makes each of
+// its dialogs the first time the user opens it.
 struct ProgramWindows {
-    ProgramWindows();
+    // `aboutClock` seeds the about box's nickname draw; the time of day
+    // when left empty.
+    explicit ProgramWindows(TAboutBox::Clock aboutClock = {});
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -20,7 +21,4 @@ struct ProgramWindows {
     int run();
 
     std::unique_ptr<TForm1> Form1;
-    TAboutBox* AboutBox = nullptr; // owned by Form1
-    TForm4* Form4 = nullptr;       // owned by Form1
-    Twizard* wizard = nullptr;     // owned by Form1
 };
