@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/QtTranslations.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/UiDriving.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
@@ -31,7 +32,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -211,16 +211,14 @@ void letterPdfPicture(TForm1& main)
     platform::setSaveFileAnswerer([&pdf](const platform::SaveFileRequest&) { return pdf; });
     main.findChild<QAction*>(QStringLiteral("N9"))->trigger();
     platform::setSaveFileAnswerer({});
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                  QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                  output.filePath(QStringLiteral("letter-pdf"))});
-    if (!render.waitForFinished(60000) || render.exitStatus() != QProcess::NormalExit ||
-        render.exitCode() != 0)
+    const testing_support::ProcessOutcome render = testing_support::runProcess(
+        {.program = "/usr/bin/pdftoppm",
+         .arguments = {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf.toStdString(),
+                       output.filePath(QStringLiteral("letter-pdf")).toStdString()},
+         .environment = testing_support::environmentWith({})});
+    if (!render.exitedWith(0))
         fail(QStringLiteral("pdftoppm could not render the letter: %1")
-                 .arg(QString::fromLocal8Bit(render.readAllStandardError())));
+                 .arg(QString::fromStdString(render.startError + render.err)));
 }
 
 void aboutPictures(TForm1& main)

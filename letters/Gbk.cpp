@@ -145,15 +145,17 @@ Substitute questionMarkForByte(std::string_view)
 
 } // namespace
 
+// The two everyday directions keep their descriptors, one per thread:
+// opening one costs more than converting a field's text.
 std::string toGbk(std::string_view utf8)
 {
-    Converter converter(kGbkCodeset, "UTF-8");
+    thread_local const Converter converter(kGbkCodeset, "UTF-8");
     return convert(converter.get(), utf8, questionMarkForUtf8);
 }
 
 std::string fromGbk(std::string_view gbk)
 {
-    Converter converter("UTF-8", kGbkCodeset);
+    thread_local const Converter converter("UTF-8", kGbkCodeset);
     return convert(converter.get(), gbk, replacementForGbk);
 }
 

@@ -1,6 +1,7 @@
 #include "PdfTools.h"
 
-#include <QProcess>
+#include "ProcessRunner.h"
+
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -8,15 +9,18 @@ namespace testing_support {
 
 namespace {
 
+// Runs one of poppler's tools, installed with the system's packages.
 QString run(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(30000);
-    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        << program.toStdString()
-        << " failed: " << QString::fromUtf8(process.readAllStandardError()).toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    ProcessRequest request{.program = "/usr/bin/" + program.toStdString(),
+                           .environment = environmentWith({}),
+                           .timeout = std::chrono::seconds(30)};
+    for (const QString& argument : arguments)
+        request.arguments.push_back(argument.toStdString());
+    const ProcessOutcome outcome = runProcess(request);
+    EXPECT_TRUE(outcome.exitedWith(0))
+        << program.toStdString() << " failed: " << outcome.startError << outcome.err;
+    return QString::fromStdString(outcome.out);
 }
 
 QString pathArgument(const std::filesystem::path& pdf)
