@@ -8,7 +8,6 @@
 
 #include "letters/InputCheckResult.h"
 #include "letters/LetterType.h"
-#include "platform/CheckMessage.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
@@ -76,7 +75,7 @@ TForm1::TForm1(QWidget* parent, TAboutBox::Clock aboutClock)
               ui->Edit7,  ui->Edit8,  ui->Edit9,  ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13,
               ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20,
               ui->Edit21, ui->Edit22, ui->Edit23, ui->Edit24, ui->Edit25, ui->Edit26};
-    answerEdits_.emplace(this, answerEditTable());
+    generator_.emplace(this, answerEditTable(), letters::FigureMode::MainWindow, fileTable_);
     setUpLooks();
     connectEvents();
     FormCreate();
@@ -150,15 +149,8 @@ void TForm1::clearEdits(int first, int last)
 
 void TForm1::BitBtn1Click()
 {
-    const std::string sender = platform::gbkText(ui->Edit1);
-    const std::string recipient = platform::gbkText(ui->Edit2);
-    const letters::InputCheckResult namesCheck = letters::checkNames(sender, recipient);
-    if (namesCheck != letters::InputCheckResult::Ok) {
-        platform::showCheckMessage(this, namesCheck);
+    if (!generator_->takeNames(ui->Edit1, ui->Edit2, letters::InputCheckResult::NamesMissing))
         return;
-    }
-    names_.store(sender, recipient);
-
     const std::optional<letters::LetterType> type =
         letters::letterTypeAt(ui->PageControl1->currentIndex());
     if (!type) {
@@ -166,17 +158,8 @@ void TForm1::BitBtn1Click()
         platform::showPlainMessage(this, QStringLiteral("Five"));
         return;
     }
-    const letters::PreparedLetter letter =
-        letters::prepareLetter(names_, answerEdits_->read(*type), letters::FigureMode::MainWindow);
-    if (letter.check != letters::InputCheckResult::Ok)
-        platform::showCheckMessage(this, letter.check);
-    if (!letter.canBeWritten())
-        return;
-    // The boxes show the reset answers even when the file cannot be written.
-    answerEdits_->showResets(letter);
-    const std::string preview = letters::writeLetter(letter, fileTable_.fileName(*type));
-    previewFileName_ = fileTable_.fileName(*type);
-    platform::showPreviewText(ui->Memo1, preview);
+    if (generator_->generate(*type, ui->Memo1))
+        previewFileName_ = fileTable_.fileName(*type);
 }
 
 void TForm1::enableLetterCommands()

@@ -4,6 +4,7 @@
 #include "letters/LetterNames.h"
 #include "platform/AnswerEdits.h"
 
+#include "LetterGenerator.h"
 #include "Unit2.h"
 
 #include <QMainWindow>
@@ -44,7 +45,7 @@ public:
 
     // Which box holds each answer of each letter type.
     static std::span<const platform::AnswerEdit> answerEditTable();
-    const letters::LetterNames& names() const { return names_; }
+    const letters::LetterNames& names() const { return generator_->names(); }
 
 signals:
     // The window has closed, by the exit command or its close box.
@@ -78,13 +79,12 @@ private:
     void enableLetterCommands();
 
     std::unique_ptr<Ui::TForm1> ui;
-    letters::LetterNames names_;
     letters::LetterFileTable fileTable_;
     TAboutBox::Clock aboutClock_;
     TAboutBox* aboutBox_ = nullptr;
     TForm4* settings_ = nullptr;
     Twizard* wizard_ = nullptr;
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
-    std::optional<platform::AnswerEdits> answerEdits_;
-    std::string previewFileName_;        // GBK, the letter file the preview shows
+    std::optional<LetterGenerator> generator_;
+    std::string previewFileName_; // GBK, the letter file the preview shows
 };

@@ -1,14 +1,10 @@
 #include "Unit3.h"
 #include "ui_Unit3.h"
 
-#include "letters/Generation.h"
 #include "letters/InputCheckResult.h"
-#include "platform/CheckMessage.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
-#include "platform/GbkText.h"
-#include "platform/MessageBoxes.h"
 #include "platform/PageControl.h"
 #include "platform/PreviewBox.h"
 #include "platform/TypeList.h"
@@ -55,7 +51,7 @@ Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twi
     // the steps, bold 新宋体 in the layout, take its size.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 12));
     ui->setupUi(this);
-    answerEdits_.emplace(this, answerEditTable());
+    generator_.emplace(this, answerEditTable(), letters::FigureMode::Wizard, fileTable_);
     platform::makeFixedSize(this, 466, 301);
 
     platform::showChoosePrompt(ui->ComboBox1);
@@ -136,13 +132,10 @@ void Twizard::advanceFrom(int step)
 
 void Twizard::passNames()
 {
-    if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty()) {
-        // Meant: the names step answers a missing name with the incomplete
-        // message, not the main window's names message.
-        platform::showCheckMessage(this, letters::InputCheckResult::Incomplete);
+    // Meant: the names step answers a missing name with the incomplete
+    // message, not the main window's names message.
+    if (!generator_->takeNames(ui->Edit1, ui->Edit2, letters::InputCheckResult::Incomplete))
         return;
-    }
-    names_.store(platform::gbkText(ui->Edit1), platform::gbkText(ui->Edit2));
     advanceFrom(NamesStep);
 }
 
@@ -155,24 +148,11 @@ void Twizard::passType()
         return;
     advanceFrom(TypeStep);
     platform::showOnlyPage(ui->PageControl2, letters::indexOf(*chosenType_));
-    previewFileName_ = fileTable_.fileName(*chosenType_);
 }
 
 void Twizard::writeLetter()
 {
-    if (!chosenType_)
-        return;
-    const letters::PreparedLetter letter = letters::prepareLetter(
-        names_, answerEdits_->read(*chosenType_), letters::FigureMode::Wizard);
-    if (letter.check != letters::InputCheckResult::Ok)
-        platform::showCheckMessage(this, letter.check);
-    if (!letter.canBeWritten())
-        return;
-    // As in the main window, the boxes show the resets even when the file
-    // cannot be written.
-    answerEdits_->showResets(letter);
-    const std::string preview = letters::writeLetter(letter, previewFileName_);
-    advanceFrom(AnswersStep);
-    ui->Memo1->clear();
-    platform::showPreviewText(ui->Memo1, preview);
+    // A stopped check or a file error keeps the wizard on the answers.
+    if (chosenType_ && generator_->generate(*chosenType_, ui->Memo1))
+        advanceFrom(AnswersStep);
 }

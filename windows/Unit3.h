@@ -5,6 +5,8 @@
 #include "letters/LetterType.h"
 #include "platform/AnswerEdits.h"
 
+#include "LetterGenerator.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -26,7 +28,7 @@ public:
     ~Twizard() override;
 
     const letters::LetterFileTable& fileTable() const { return fileTable_; }
-    const letters::LetterNames& names() const { return names_; }
+    const letters::LetterNames& names() const { return generator_->names(); }
 
     // Which box holds each answer of each letter type.
     static std::span<const platform::AnswerEdit> answerEditTable();
@@ -48,9 +50,7 @@ private:
     void writeLetter();
 
     std::unique_ptr<Ui::Twizard> ui;
-    std::optional<platform::AnswerEdits> answerEdits_;
-    letters::LetterNames names_;
     letters::LetterFileTable fileTable_;
-    std::string previewFileName_;
+    std::optional<LetterGenerator> generator_;
     std::optional<letters::LetterType> chosenType_; // set when the type step is passed
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "letters/Generation.h"
+#include "letters/LetterFileTable.h"
+#include "letters/LetterNames.h"
+#include "platform/AnswerEdits.h"
+
+#include <span>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// How a window generates a letter from what is typed in it, written once
+// for the main window and the wizard: each brings its own names, answer
+// boxes, figure mode and file table.
+class LetterGenerator {
+public:
+    // `boxes` is the window's table of which box holds each answer;
+    // `files` is the window's file table, read at each letter.
+    LetterGenerator(QWidget* window, std::span<const platform::AnswerEdit> boxes,
+                    letters::FigureMode mode, const letters::LetterFileTable& files);
+
+    // Stores both names typed, cut to 80 bytes each. When either is empty,
+    // shows the message of `whenMissing` instead and returns false.
+    bool takeNames(const QLineEdit* sender, const QLineEdit* recipient,
+                   letters::InputCheckResult whenMissing);
+
+    // The letter of `type` from the answers in the boxes, for the names
+    // taken: checks them and shows the check's message, shows the resets
+    // in their boxes, writes the file the table names and shows it in
+    // `preview`. False when a check stopped it; a file error raises
+    // letters::LetterFileError after the resets are shown.
+    bool generate(letters::LetterType type, QPlainTextEdit* preview);
+
+    const letters::LetterNames& names() const { return names_; }
+
+private:
+    QWidget* window_;
+    platform::AnswerEdits boxes_;
+    letters::FigureMode mode_;
+    const letters::LetterFileTable& files_;
+    letters::LetterNames names_;
+};
