@@ -12,6 +12,8 @@
 #include "platform/ModalWindows.h"
 #include "platform/QtTranslations.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SampleLetterTyping.h"
+#include "tests/support/SampleLetters.h"
 #include "tests/support/UiDriving.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
@@ -155,35 +157,19 @@ void throughMenu(QWidget* window, const char* entry, const std::function<void(QD
         fail(QStringLiteral("menu entry %1 opened no dialog").arg(QLatin1String(entry)));
 }
 
+// The sample names, typed into a window's two name boxes.
+void typeNames(QWidget* window)
+{
+    type(window, "Edit1", QString::fromUtf8(sample_letters::kSender));
+    type(window, "Edit2", QString::fromUtf8(sample_letters::kRecipient));
+}
+
 void fillMainWindow(TForm1& main)
 {
-    type(&main, "Edit1", QStringLiteral("张伟"));
-    type(&main, "Edit2", QStringLiteral("李晓燕"));
-
-    type(&main, "Edit3", QStringLiteral("乌黑亮丽"));
-    type(&main, "Edit4", QStringLiteral("水汪汪"));
-    type(&main, "Edit5", QStringLiteral("小巧的嘴唇"));
-    type(&main, "Edit6", QStringLiteral("温柔体贴"));
-
-    const struct {
-        const char* field;
-        const char* value;
-    } counts[] = {
-        {"Edit7", "365"}, {"Edit8", "400"},  {"Edit9", "260"}, {"Edit11", "25"}, {"Edit12", "180"},
-        {"Edit13", "1"},  {"Edit10", "120"}, {"Edit14", "70"}, {"Edit15", "3"},  {"Edit16", "12"},
-        {"Edit17", "1"},  {"Edit18", "6"},   {"Edit19", "4"},
-    };
-    for (const auto& count : counts)
-        type(&main, count.field, QString::fromLatin1(count.value));
-
-    type(&main, "Edit20", QStringLiteral("春天的阳光"));
-    type(&main, "Edit21", QStringLiteral("图书馆"));
-    type(&main, "Edit22", QStringLiteral("西湖边"));
-    type(&main, "Edit23", QStringLiteral("《甜蜜蜜》"));
-
-    type(&main, "Edit24", QStringLiteral("会说话"));
-    type(&main, "Edit25", QStringLiteral("被珍惜的"));
-    type(&main, "Edit26", QStringLiteral("永远盛开"));
+    typeNames(&main);
+    for (letters::LetterType type : letters::kAllLetterTypes)
+        sample_letters::typeAnswers(&main, TForm1::answerEditTable(),
+                                    sample_letters::answers(type));
 }
 
 void mainWindowPictures(TForm1& main)
@@ -240,7 +226,7 @@ void settingsPicture(TForm1& main)
         auto* types = find<QComboBox>(&settings, "ComboBox1");
         types->setFocus();
         types->setCurrentIndex(3);
-        type(&settings, "Edit1", QStringLiteral("给晓燕的信"));
+        type(&settings, "Edit1", QStringLiteral("给小红的信"));
         save(&settings, QStringLiteral("settings.png"));
         click(find<QAbstractButton>(&settings, "Button2"));
     });
@@ -257,8 +243,7 @@ void wizardPictures(TForm1& main)
                          .arg(steps->currentIndex())
                          .arg(step));
         };
-        type(&wizard, "Edit1", QStringLiteral("张伟"));
-        type(&wizard, "Edit2", QStringLiteral("李晓燕"));
+        typeNames(&wizard);
         save(&wizard, QStringLiteral("wizard-step1.png"));
         click(next);
         expectStep(1);
@@ -270,10 +255,8 @@ void wizardPictures(TForm1& main)
         click(next);
         expectStep(2);
 
-        type(&wizard, "Edit4", QStringLiteral("乌黑亮丽"));
-        type(&wizard, "Edit5", QStringLiteral("水汪汪"));
-        type(&wizard, "Edit6", QStringLiteral("小巧的嘴唇"));
-        type(&wizard, "Edit7", QStringLiteral("温柔体贴"));
+        sample_letters::typeAnswers(&wizard, Twizard::answerEditTable(),
+                                    sample_letters::traditional());
         save(&wizard, QStringLiteral("wizard-step3.png"));
         click(next);
         expectStep(3);

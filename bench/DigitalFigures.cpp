@@ -2,25 +2,22 @@
 // figures and their number format, which must leave composing the whole
 // letter well under 5 µs.
 #include "letters/DigitalRevolution.h"
-#include "letters/Gbk.h"
 #include "letters/NumberFormat.h"
+#include "tests/support/SampleLetters.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const letters::DigitalAnswers kAnswers{"100", "30", "20", "5", "30", "1", "4",
-                                       "1",   "3",  "6",  "1", "5",  "0"};
-
 // Check, figures and letter, as a window generates it.
 void BM_CheckFigureAndCompose(benchmark::State& state)
 {
-    letters::LetterNames names;
-    names.store(letters::toGbk("小明"), letters::toGbk("小红"));
+    const letters::LetterNames names = sample_letters::names();
+    const letters::DigitalAnswers sample = sample_letters::digital();
     letters::LetterBuffer buffer;
     for (auto _ : state) {
         buffer.clear();
-        letters::DigitalAnswers answers = kAnswers;
+        letters::DigitalAnswers answers = sample;
         const auto result = letters::check(answers);
         const auto figures = letters::figures(answers, result == letters::InputCheckResult::Ok,
                                               letters::FigureMode::MainWindow);

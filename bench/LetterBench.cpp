@@ -2,11 +2,11 @@
 // costs over the bare system calls of a safe file replacement.
 #include "bench/support/Ratios.h"
 #include "letters/DigitalRevolution.h"
-#include "letters/Gbk.h"
 #include "letters/Invincible.h"
 #include "letters/LetterFile.h"
 #include "letters/RadioWave.h"
 #include "letters/Traditional.h"
+#include "tests/support/SampleLetters.h"
 #include "tests/support/ScratchDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -24,33 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace letters;
-
-LetterNames sampleNames()
-{
-    LetterNames names;
-    names.store(toGbk("阿强"), toGbk("小芳"));
-    return names;
-}
-
-TraditionalAnswers traditionalAnswers()
-{
-    return {toGbk("乌黑亮丽"), toGbk("水汪汪"), toGbk("嘴唇"), toGbk("温柔体贴")};
-}
-
-DigitalAnswers digitalAnswers()
-{
-    return {"365", "300", "200", "25", "180", "1", "120", "80", "3", "12", "1", "10", "7"};
-}
-
-RadioWaveAnswers radioWaveAnswers()
-{
-    return {toGbk("小狗"), toGbk("办公室"), toGbk("海边"), toGbk("泰坦尼克号")};
-}
-
-InvincibleAnswers invincibleAnswers()
-{
-    return {toGbk("明亮"), toGbk("温柔"), toGbk("玫瑰")};
-}
 
 constexpr double kComposeLimitUs = 5;
 constexpr double kWriterTarget = 1.2;
@@ -75,30 +48,30 @@ template <typename Compose> void composeInMemory(benchmark::State& state, Compos
 
 void BM_ComposeTraditional(benchmark::State& state)
 {
-    const auto names = sampleNames();
-    const auto answers = traditionalAnswers();
+    const auto names = sample_letters::names();
+    const auto answers = sample_letters::traditional();
     composeInMemory(state, [&](LetterBuffer& letter) { compose(letter, names, answers); });
 }
 
 void BM_ComposeDigitalRevolution(benchmark::State& state)
 {
-    const auto names = sampleNames();
-    const auto answers = digitalAnswers();
+    const auto names = sample_letters::names();
+    const auto answers = sample_letters::digital();
     const auto figs = figures(answers, true, FigureMode::MainWindow);
     composeInMemory(state, [&](LetterBuffer& letter) { compose(letter, names, answers, figs); });
 }
 
 void BM_ComposeRadioWave(benchmark::State& state)
 {
-    const auto names = sampleNames();
-    const auto answers = radioWaveAnswers();
+    const auto names = sample_letters::names();
+    const auto answers = sample_letters::radioWave();
     composeInMemory(state, [&](LetterBuffer& letter) { compose(letter, names, answers); });
 }
 
 void BM_ComposeInvincible(benchmark::State& state)
 {
-    const auto names = sampleNames();
-    const auto answers = invincibleAnswers();
+    const auto names = sample_letters::names();
+    const auto answers = sample_letters::invincible();
     composeInMemory(state, [&](LetterBuffer& letter) { compose(letter, names, answers); });
 }
 
@@ -118,7 +91,7 @@ const fs::path& scratchFolder()
 std::string letterBytes()
 {
     LetterBuffer buffer;
-    compose(buffer, sampleNames(), traditionalAnswers());
+    compose(buffer, sample_letters::names(), sample_letters::traditional());
     return buffer.bytes();
 }
 

@@ -5,13 +5,13 @@
 // in turns in the same run. Headless, in a scratch directory; the fields
 // are filled in beforehand.
 #include "bench/support/Ratios.h"
+#include "tests/support/SampleLetterTyping.h"
+#include "tests/support/SampleLetters.h"
 #include "tests/support/ScratchDirectory.h"
 
-#include "letters/Gbk.h"
 #include "letters/Generation.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterType.h"
-#include "platform/AnswerEdits.h"
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
@@ -34,9 +34,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -48,80 +46,12 @@ constexpr double kTarget = 1.1;
 ProgramWindows* program = nullptr;
 int boxesShown = 0;
 
-const QString kSender = QStringLiteral("阿强");
-const QString kRecipient = QStringLiteral("小芳");
-
-// What is typed for each letter type, as the core takes it; complete and
-// consistent, so no box appears.
-letters::LetterAnswers sampleAnswers(LetterType type)
-{
-    using letters::toGbk;
-    switch (type) {
-    case LetterType::Traditional:
-        return letters::TraditionalAnswers{.hair = toGbk("乌黑亮丽"),
-                                           .eyes = toGbk("水汪汪"),
-                                           .feature = toGbk("嘴唇"),
-                                           .character = toGbk("温柔体贴")};
-    case LetterType::DigitalRevolution:
-        return letters::DigitalAnswers{.daysKnown = "100",
-                                       .totalCalls = "30",
-                                       .callsByMe = "20",
-                                       .averageCall = "5",
-                                       .longestCall = "30",
-                                       .shortestCall = "1",
-                                       .totalDates = "4",
-                                       .datesByMe = "1",
-                                       .averageDate = "3",
-                                       .longestDate = "5",
-                                       .shortestDate = "1",
-                                       .visitsByMe = "5",
-                                       .visitsByHer = "0"};
-    case LetterType::RadioWave:
-        return letters::RadioWaveAnswers{.likeWhat = toGbk("小狗"),
-                                         .dullPlace = toGbk("办公室"),
-                                         .favouritePlace = toGbk("海边"),
-                                         .film = toGbk("泰坦尼克号")};
-    case LetterType::Invincible:
-        break;
-    }
-    return letters::InvincibleAnswers{
-        .eyes = toGbk("明亮"), .beautyShould = toGbk("温柔"), .flowerWish = toGbk("玫瑰")};
-}
-
-// The answers record a pointer to one of its answers belongs to.
-template <typename Member> struct MemberOf;
-template <typename Answers> struct MemberOf<std::string Answers::*> {
-    using Record = Answers;
-};
-
 template <typename T> T* widget(const char* name)
 {
     T* found = program->Form1->findChild<T*>(QString::fromLatin1(name));
     if (found == nullptr)
         std::fprintf(stderr, "the main window has no %s\n", name);
     return found;
-}
-
-// Types `answers` into the main window's boxes, through its own table of
-// which box holds each answer.
-bool typeAnswers(const letters::LetterAnswers& answers)
-{
-    for (const platform::AnswerEdit& entry : TForm1::answerEditTable()) {
-        const std::string* text = std::visit(
-            [&](auto member) -> const std::string* {
-                using Answers = typename MemberOf<decltype(member)>::Record;
-                const auto* typed = std::get_if<Answers>(&answers);
-                return typed == nullptr ? nullptr : &(typed->*member);
-            },
-            entry.answer);
-        if (text == nullptr)
-            continue;
-        auto* field = widget<QLineEdit>(entry.editName);
-        if (field == nullptr)
-            return false;
-        field->setText(platform::fromGbk(*text));
-    }
-    return true;
 }
 
 // The floor: the work no window can avoid, with nothing of the program's
@@ -208,20 +138,21 @@ void BM_GenerateWindowAgainstFloor(benchmark::State& state, LetterType type)
         state.SkipWithError("the main window lacks its controls");
         return;
     }
-    sender->setText(kSender);
-    recipient->setText(kRecipient);
-    const letters::LetterAnswers answers = sampleAnswers(type);
-    if (!typeAnswers(answers)) {
-        state.SkipWithError("the main window lacks an answer field");
+    // The sample letter of the type, typed in as a user does.
+    const letters::LetterAnswers answers = sample_letters::answers(type);
+    try {
+        sender->setText(QString::fromUtf8(sample_letters::kSender));
+        recipient->setText(QString::fromUtf8(sample_letters::kRecipient));
+        sample_letters::typeAnswers(program->Form1.get(), TForm1::answerEditTable(), answers);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
         return;
     }
     pages->setCurrentIndex(letters::indexOf(type));
     QApplication::processEvents();
 
-    letters::LetterNames names;
-    names.store(platform::toGbk(kSender), platform::toGbk(kRecipient));
     const std::string fileName(letters::defaultFileName(type));
-    floorWindow->prepare(names, answers, fileName);
+    floorWindow->prepare(sample_letters::names(), answers, fileName);
     boxesShown = 0;
 
     // In turns: a flush to disk right after another one waits longer.

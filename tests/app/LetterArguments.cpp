@@ -5,6 +5,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
+#include "tests/support/SampleLetters.h"
 
 #include "letters/Gbk.h"
 
@@ -59,10 +60,12 @@ using LetterArguments = testing_support::InScratchDirectory;
 // unchanged, byte for byte as in the file.
 TEST_F(LetterArguments, GbkTerminalGetsTheFileBytes)
 {
-    const Outcome outcome = run({gbk("无敌型"), "--from", gbk("小明"), "--to", gbk("小红"),
-                                 "--eyes", gbk("温柔"), "--beauty-should", gbk("永恒的"),
-                                 "--flower-wish", gbk("永远盛开"), "--file", gbk("情书")},
-                                "GBK");
+    std::vector<std::string> args =
+        sample_letters::letterArguments("无敌型", sample_letters::invincible());
+    args.insert(args.end(), {"--file", "情书"});
+    for (std::string& arg : args)
+        arg = gbk(arg);
+    const Outcome outcome = run(args, "GBK");
     ASSERT_EQ(outcome.status, app::kExitWritten) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     const std::string bytes = readFileBytes(scratch() / "情书.txt");

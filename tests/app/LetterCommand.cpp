@@ -5,11 +5,13 @@
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/SampleLetters.h"
 
 #include "letters/Gbk.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -46,35 +48,47 @@ Outcome runProgram(const std::vector<std::string>& args, const std::string& loca
 
 std::vector<std::string> traditionalArgs(const std::string& type)
 {
-    return {type,     "--from", "小明",      "--to", "小红",        "--hair", "乌黑亮丽",
-            "--eyes", "水汪汪", "--feature", "嘴唇", "--character", "温柔"};
+    return sample_letters::letterArguments(type, sample_letters::traditional());
 }
 
-struct Answer {
-    std::string option;
-    std::string value;
-};
-
+// `args` for a letter of the names given and `answers`.
 std::vector<std::string> withAnswers(std::vector<std::string> args,
-                                     const std::vector<Answer>& answers)
+                                     const letters::LetterAnswers& answers)
 {
-    for (const auto& answer : answers) {
-        args.push_back(answer.option);
-        args.push_back(answer.value);
+    for (std::string& arg : sample_letters::answerArguments(answers))
+        args.push_back(std::move(arg));
+    return args;
+}
+
+// The sample's counts, each one different from the others so that a
+// swapped answer shows, with the longest call as given.
+letters::DigitalAnswers digitalAnswers(const std::string& longestCall)
+{
+    letters::DigitalAnswers answers = sample_letters::digital();
+    answers.longestCall = longestCall;
+    return answers;
+}
+
+// `args` with `option` and its value given as one argument, "--option=value".
+std::vector<std::string> joined(std::vector<std::string> args, const std::string& option)
+{
+    const auto found = std::find(args.begin(), args.end(), option);
+    EXPECT_NE(found, args.end()) << option;
+    if (found != args.end() && found + 1 != args.end()) {
+        *found += "=" + *(found + 1);
+        args.erase(found + 1);
     }
     return args;
 }
 
-// Consistent counts, each written one different from the others so that
-// a swapped answer shows: 100 days, 30 calls (20 by me), 4 dates (1 by
-// me), 50 visits by me and none by her.
-std::vector<Answer> digitalAnswers(const std::string& longestCall)
+// `args` without `option` and its value.
+std::vector<std::string> without(std::vector<std::string> args, const std::string& option)
 {
-    return {{"--days-known", "100"}, {"--total-calls", "30"},         {"--calls-by-me", "20"},
-            {"--average-call", "5"}, {"--longest-call", longestCall}, {"--shortest-call", "2"},
-            {"--total-dates", "4"},  {"--dates-by-me", "1"},          {"--average-date", "7"},
-            {"--longest-date", "9"}, {"--shortest-date", "6"},        {"--visits-by-me", "50"},
-            {"--visits-by-her", "0"}};
+    const auto found = std::find(args.begin(), args.end(), option);
+    EXPECT_NE(found, args.end()) << option;
+    if (found != args.end() && found + 1 != args.end())
+        args.erase(found, found + 2);
+    return args;
 }
 
 const std::string kDigitalLine6 =
@@ -99,7 +113,7 @@ std::vector<LetterCase> letterCases()
         {5, "    更不用说你那对水汪汪的眼睛， "},
         {8, "    但最令我疯狂的，还是你那嘴唇，"},
         {12, " "},
-        {14, "    你是如此的温柔，"},
+        {14, "    你是如此的温柔体贴，"},
         {20, " "},
         {21, "  爱你的，"},
         {22, kTwelveBlanks + "小明"}};
@@ -118,7 +132,7 @@ std::vector<LetterCase> letterCases()
          }(),
          "情书.txt", 22, traditionalLines},
         {"DigitalByCaption",
-         withAnswers({"数码革命型", "--from", "小明", "--to", "小红"}, digitalAnswers("10")),
+         sample_letters::letterArguments("数码革命型", sample_letters::digital()),
          "smx.txt",
          16,
          {{1, "亲爱的小红"},
@@ -132,8 +146,8 @@ std::vector<LetterCase> letterCases()
           {16, kTwelveBlanks + "小明"}}},
         {"DigitalNegativeCountIsAValue",
          [] {
-             auto answers = digitalAnswers("10");
-             answers[2].value = "-5";
+             auto answers = sample_letters::digital();
+             answers.callsByMe = "-5";
              return withAnswers({"digital", "--from", "a", "--to", "b"}, answers);
          }(),
          "smx.txt",
@@ -142,19 +156,18 @@ std::vector<LetterCase> letterCases()
               "-16.6666666666667% ；你给我打了35次，占116.666666666667%；每次通话平均5分钟，"
               "最长的达10分钟，最短的也有2分钟...... "}}},
         {"RadioWaveByIndex",
-         {"2", "--from", "小明", "--to", "小红", "--like-what", "小鸟", "--dull-place", "教室",
-          "--favourite-place=海边", "--film", "《泰坦尼克号》"},
+         joined(sample_letters::letterArguments("2", sample_letters::radioWave()),
+                "--favourite-place"),
          "dbx.txt",
          32,
          {{1, "亲爱的小红"}, {31, "  爱你的，"}, {32, kTwelveBlanks + "小明"}}},
         {"InvincibleEyesAreItsOwn",
-         {"无敌型", "--from", "小明", "--to", "小红", "--eyes=温柔", "--beauty-should", "永恒的",
-          "--flower-wish", "永远盛开"},
+         joined(sample_letters::letterArguments("无敌型", sample_letters::invincible()), "--eyes"),
          "wdx.txt",
          34,
          {{1, "亲爱的小红"},
           {8, "区被你那一双温柔的眼睛压了回去,"},
-          {26, "美丽的东西都是应该永恒的,对吗?"},
+          {26, "美丽的东西都是应该被珍惜的,对吗?"},
           {30, "让你这朵美丽的花朵永远盛开,"},
           {33, "           爱你的，"},
           {34, kTwelveBlanks + "小明"}}},
@@ -276,12 +289,9 @@ struct StopCase {
 std::vector<StopCase> stopCases()
 {
     const std::string usage = "dedar-letter: ";
-    auto withoutFeature = traditionalArgs("traditional");
-    withoutFeature.erase(withoutFeature.begin() + 9, withoutFeature.begin() + 11);
-    auto notANumber = digitalAnswers("10");
-    notANumber[4].value = "12 ";
     return {
-        {"AnswerMissing", withoutFeature, 1, "还没有填完！不要那么粗心哟！\n", ""},
+        {"AnswerMissing", without(traditionalArgs("traditional"), "--feature"), 1,
+         "还没有填完！不要那么粗心哟！\n", ""},
         {"AnswerEmpty",
          {"radio", "--from", "a", "--to", "b", "--like-what", "x", "--dull-place", "x",
           "--favourite-place", "x", "--film="},
@@ -299,7 +309,7 @@ std::vector<StopCase> stopCases()
          1,
          "还没有写名字嘛！不要那么粗心哟！\n",
          ""},
-        {"NotANumber", withAnswers({"1", "--from", "a", "--to", "b"}, notANumber), 1,
+        {"NotANumber", withAnswers({"1", "--from", "a", "--to", "b"}, digitalAnswers("12 ")), 1,
          "要求填数字！不要那么粗心哟！\n", ""},
         {"RefusedFileName",
          [] {
@@ -323,7 +333,7 @@ std::vector<StopCase> stopCases()
         {"NoType", {"--from", "a", "--to", "b"}, 2, "", usage},
         {"UnknownMode",
          withAnswers({"digital", "--from", "a", "--to", "b", "--mode", "fast"},
-                     digitalAnswers("10")),
+                     sample_letters::digital()),
          2, "", usage},
         {"ValueMissing", {"traditional", "--from", "a", "--to"}, 2, "", usage},
     };

@@ -5,6 +5,7 @@
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
+#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,6 @@ letters::LetterNames names()
     letters::LetterNames n;
     n.store(gbk("阿强"), gbk("阿珍"));
     return n;
-}
-
-DigitalAnswers sampleAnswers()
-{
-    return {"100", "30", "20", "5", "30", "1", "4", "1", "3", "6", "1", "5", "0"};
 }
 
 // The whole generation as a window runs it: figures, resets, letter.
@@ -74,17 +70,17 @@ std::string visitsLine(const std::string& byMe, const std::string& mine, const s
 
 TEST(DigitalLetter, FigureLinesOfTheWorkedExample)
 {
-    const auto lines = letterLines(composed(sampleAnswers()));
+    const auto lines = letterLines(composed(sample_letters::digital()));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[3], callsLine("30", "3.33333333333333", "20", "66.6666666666667", "10",
-                                  "33.3333333333333", "5", "30", "1"));
-    EXPECT_EQ(lines[5], datesLine("4", "25", "1", "25", "3", "75", "3", "6", "1"));
-    EXPECT_EQ(lines[7], visitsLine("5", "20", "0", "0"));
+                                  "33.3333333333333", "5", "10", "2"));
+    EXPECT_EQ(lines[5], datesLine("4", "25", "1", "25", "3", "75", "7", "9", "6"));
+    EXPECT_EQ(lines[7], visitsLine("50", "2", "0", "0"));
 }
 
 TEST(DigitalLetter, FrameEmptyLinesAndProse)
 {
-    const std::string bytes = composed(sampleAnswers());
+    const std::string bytes = composed(sample_letters::digital());
     EXPECT_EQ(bytes.find('?'), std::string::npos) << "a character GBK cannot hold";
     EXPECT_EQ(letters::fromGbk(bytes).find("\xEF\xBF\xBD"), std::string::npos);
 
@@ -129,22 +125,22 @@ TEST(DigitalLetter, AnswersAreWrittenAsTypedAndDaysKnownNever)
 
 TEST(DigitalLetter, AfterTheWarningTheModesDifferOnlyInTheCallsLine)
 {
-    DigitalAnswers answers = sampleAnswers();
+    DigitalAnswers answers = sample_letters::digital();
     answers.averageCall = "50"; // longer than the longest call
     const auto main = letterLines(composed(answers, FigureMode::MainWindow));
     const auto wizard = letterLines(composed(answers, FigureMode::Wizard));
     ASSERT_EQ(main.size(), 16u);
     ASSERT_EQ(wizard.size(), 16u);
 
-    EXPECT_EQ(main[3], callsLine("30", "0", "20", "0", "0", "0", "50", "30", "1"));
+    EXPECT_EQ(main[3], callsLine("30", "0", "20", "0", "0", "0", "50", "10", "2"));
     EXPECT_EQ(wizard[3], callsLine("30", "3.33333333333333", "20", "66.6666666666667", "10",
-                                   "33.3333333333333", "50", "30", "1"));
+                                   "33.3333333333333", "50", "10", "2"));
     for (std::size_t i = 0; i < main.size(); ++i) {
         if (i != 3) {
             EXPECT_EQ(main[i], wizard[i]) << "line " << i + 1;
         }
     }
-    EXPECT_EQ(main[5], datesLine("4", "25", "1", "25", "3", "75", "3", "6", "1"));
+    EXPECT_EQ(main[5], datesLine("4", "25", "1", "25", "3", "75", "7", "9", "6"));
 }
 
 TEST(DigitalLetter, ZeroTotalsShowZeroFiguresAndTheResetCount)
@@ -153,21 +149,21 @@ TEST(DigitalLetter, ZeroTotalsShowZeroFiguresAndTheResetCount)
         std::string callsByMe, datesByMe;
     };
     for (const Case& c : std::vector<Case>{{"0", "0"}, {"00", "-0"}, {"-0", "000"}}) {
-        DigitalAnswers answers = sampleAnswers();
+        DigitalAnswers answers = sample_letters::digital();
         answers.totalCalls = "0";
         answers.callsByMe = c.callsByMe;
         answers.totalDates = "0";
         answers.datesByMe = c.datesByMe;
         const auto lines = letterLines(composed(answers));
         ASSERT_EQ(lines.size(), 16u);
-        EXPECT_EQ(lines[3], callsLine("0", "0", "0", "0", "0", "0", "5", "30", "1")) << c.callsByMe;
-        EXPECT_EQ(lines[5], datesLine("0", "0", "0", "0", "0", "0", "3", "6", "1")) << c.datesByMe;
+        EXPECT_EQ(lines[3], callsLine("0", "0", "0", "0", "0", "0", "5", "10", "2")) << c.callsByMe;
+        EXPECT_EQ(lines[5], datesLine("0", "0", "0", "0", "0", "0", "7", "9", "6")) << c.datesByMe;
     }
 }
 
 TEST(DigitalLetter, NegativeDifferencesAndTinyIntervals)
 {
-    DigitalAnswers answers = sampleAnswers();
+    DigitalAnswers answers = sample_letters::digital();
     answers.daysKnown = "1";
     answers.totalCalls = "2000000000";
     answers.callsByMe = "0";
@@ -176,16 +172,16 @@ TEST(DigitalLetter, NegativeDifferencesAndTinyIntervals)
     const auto lines = letterLines(composed(answers));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[3],
-              callsLine("2000000000", "5E-10", "0", "0", "2000000000", "100", "5", "30", "1"));
+              callsLine("2000000000", "5E-10", "0", "0", "2000000000", "100", "5", "10", "2"));
     EXPECT_EQ(lines[5], datesLine("2147483647", "4.6566128752458E-10", "-1", "-4.6566128752458E-8",
-                                  "-2147483648", "-100.000000046566", "3", "6", "1"));
+                                  "-2147483648", "-100.000000046566", "7", "9", "6"));
 }
 
 class DigitalLetterFile : public testing_support::InScratchDirectory {};
 
 TEST_F(DigitalLetterFile, FileHoldsExactlyTheComposedBytes)
 {
-    const DigitalAnswers answers = sampleAnswers();
+    const DigitalAnswers answers = sample_letters::digital();
     letters::writeLetter(letters::prepareLetter(names(), answers, FigureMode::MainWindow),
                          "smx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "smx.txt"), composed(answers));

@@ -8,6 +8,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
+#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -23,44 +24,14 @@ using letters::FigureMode;
 using letters::InputCheckResult;
 using letters::LetterAnswers;
 using letters::LetterType;
+using sample_letters::digital;
+using sample_letters::invincible;
+using sample_letters::radioWave;
+using sample_letters::traditional;
 using testing_support::gbk;
 using testing_support::listDirectory;
 using testing_support::readFileBytes;
 using testing_support::writeFileBytes;
-
-letters::TraditionalAnswers traditional()
-{
-    return {gbk("乌黑亮丽"), gbk("水汪汪"), gbk("嘴唇"), gbk("温柔")};
-}
-
-DigitalAnswers digital()
-{
-    DigitalAnswers a;
-    a.daysKnown = "100";
-    a.totalCalls = "30";
-    a.callsByMe = "20";
-    a.averageCall = "10";
-    a.longestCall = "30";
-    a.shortestCall = "1";
-    a.totalDates = "4";
-    a.datesByMe = "3";
-    a.averageDate = "2";
-    a.longestDate = "5";
-    a.shortestDate = "1";
-    a.visitsByMe = "5";
-    a.visitsByHer = "0";
-    return a;
-}
-
-letters::RadioWaveAnswers radioWave()
-{
-    return {gbk("小狗"), gbk("办公室"), gbk("海边"), gbk("泰坦尼克号")};
-}
-
-letters::InvincibleAnswers invincible()
-{
-    return {gbk("明亮"), gbk("温柔"), gbk("玫瑰")};
-}
 
 std::vector<std::string> linesOf(const std::string& bytes)
 {
@@ -220,7 +191,7 @@ TEST_F(GenerationTest, InconsistencyIsReportedBeforeWritingAndTheModeDecidesTheP
         writeFileBytes("smx.txt", "earlier letter\r\n");
         reports.clear();
         DigitalAnswers typed = digital();
-        typed.longestCall = "5"; // shorter than the average call
+        typed.longestCall = "4"; // shorter than the average call
         const auto result = generate(typed, c.mode, "smx.txt");
 
         EXPECT_EQ(result.letter.check, InputCheckResult::Inconsistent);
@@ -234,7 +205,7 @@ TEST_F(GenerationTest, InconsistencyIsReportedBeforeWritingAndTheModeDecidesTheP
         EXPECT_EQ(lines[3], callsLine(typed, c.interval, c.mine, c.herCalls, c.hers));
         // Dates and visits are computed in both modes.
         EXPECT_NE(lines[5].find(gbk("平均每25天一次")), std::string::npos);
-        EXPECT_NE(lines[7].find(gbk("次，平均20天一次；")), std::string::npos);
+        EXPECT_NE(lines[7].find(gbk("次，平均2天一次；")), std::string::npos);
         EXPECT_EQ(result.preview, readFileBytes("smx.txt"));
     }
 }
@@ -251,14 +222,14 @@ TEST_F(GenerationTest, ZeroTotalsResetTheByMeAnswersBeforeTheLetterIsWritten)
     noCalls.totalCalls = "0";
     noCalls.callsByMe = "00";
     auto noCallsInconsistent = noCalls;
-    noCallsInconsistent.averageDate = "9"; // longer than the longest date
+    noCallsInconsistent.averageDate = "10"; // longer than the longest date
     auto noDatesInconsistent = digital();
     noDatesInconsistent.totalDates = "0";
     noDatesInconsistent.datesByMe = "-0";
-    noDatesInconsistent.longestCall = "5";
+    noDatesInconsistent.longestCall = "4";
     const std::vector<Case> cases = {
-        {"no calls", noCalls, true, false, "0", "3"},
-        {"no calls, inconsistent", noCallsInconsistent, false, false, "00", "3"},
+        {"no calls", noCalls, true, false, "0", "1"},
+        {"no calls, inconsistent", noCallsInconsistent, false, false, "00", "1"},
         {"no dates, inconsistent", noDatesInconsistent, false, true, "20", "0"},
     };
     for (const auto& c : cases) {

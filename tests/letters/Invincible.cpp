@@ -5,6 +5,7 @@
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
+#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,6 @@ letters::LetterNames names()
     return n;
 }
 
-InvincibleAnswers sampleAnswers()
-{
-    return {gbk("温柔"), gbk("被珍惜的"), gbk("永远盛开")};
-}
-
 std::string composed(const InvincibleAnswers& answers)
 {
     letters::LetterBuffer buffer;
@@ -37,7 +33,7 @@ std::string composed(const InvincibleAnswers& answers)
 
 TEST(InvincibleLetter, AnswerLinesAndFrame)
 {
-    const auto lines = letterLines(composed(sampleAnswers()));
+    const auto lines = letterLines(composed(sample_letters::invincible()));
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], gbk("亲爱的春娇"));
     EXPECT_EQ(lines[7], gbk("区被你那一双温柔的眼睛压了回去,"));
@@ -49,7 +45,7 @@ TEST(InvincibleLetter, AnswerLinesAndFrame)
 
 TEST(InvincibleLetter, ShortUnindentedLinesAndNoEmptyOne)
 {
-    const std::string bytes = composed(sampleAnswers());
+    const std::string bytes = composed(sample_letters::invincible());
     // The only question mark is the one of ",对吗?".
     EXPECT_EQ(bytes.find('?'), bytes.rfind('?'));
     EXPECT_EQ(letters::fromGbk(bytes).find("\xEF\xBF\xBD"), std::string::npos);
@@ -68,7 +64,7 @@ TEST(InvincibleLetter, ShortUnindentedLinesAndNoEmptyOne)
 
 TEST(InvincibleLetter, AnswersAreWrittenByteForByte)
 {
-    const auto reference = letterLines(composed(sampleAnswers()));
+    const auto reference = letterLines(composed(sample_letters::invincible()));
     ASSERT_EQ(reference.size(), 34u);
     for (const std::string& typed : {std::string(" "), std::string(" a, b "), gbk("“水灵”")}) {
         const auto lines = letterLines(composed({typed, typed, typed}));
@@ -88,10 +84,11 @@ class InvincibleFile : public testing_support::InScratchDirectory {};
 
 TEST_F(InvincibleFile, FileHoldsExactlyTheComposedBytes)
 {
-    letters::writeLetter(
-        letters::prepareLetter(names(), sampleAnswers(), letters::FigureMode::MainWindow),
-        "wdx.txt");
-    EXPECT_EQ(testing_support::readFileBytes(scratch() / "wdx.txt"), composed(sampleAnswers()));
+    letters::writeLetter(letters::prepareLetter(names(), sample_letters::invincible(),
+                                                letters::FigureMode::MainWindow),
+                         "wdx.txt");
+    EXPECT_EQ(testing_support::readFileBytes(scratch() / "wdx.txt"),
+              composed(sample_letters::invincible()));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
+#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,6 @@ letters::LetterNames names()
     return n;
 }
 
-RadioWaveAnswers sampleAnswers()
-{
-    return {gbk("一只快乐的小鸟"), gbk("自习室"), gbk("海边"), gbk("泰坦尼克号")};
-}
-
 std::string composed(const RadioWaveAnswers& answers)
 {
     letters::LetterBuffer buffer;
@@ -42,7 +38,7 @@ const std::set<std::size_t> kEmptyLines = {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 2
 
 TEST(RadioWaveLetter, LayoutOfTheSong)
 {
-    const std::string bytes = composed(sampleAnswers());
+    const std::string bytes = composed(sample_letters::radioWave());
     EXPECT_EQ(bytes.find('?'), std::string::npos) << "a character GBK cannot hold";
     EXPECT_EQ(letters::fromGbk(bytes).find("\xEF\xBF\xBD"), std::string::npos);
 
@@ -66,7 +62,7 @@ TEST(RadioWaveLetter, LayoutOfTheSong)
 
 TEST(RadioWaveLetter, RefrainRepeatsAndGainsInterjectionsInTheMiddle)
 {
-    const auto lines = letterLines(composed(sampleAnswers()));
+    const auto lines = letterLines(composed(sample_letters::radioWave()));
     ASSERT_EQ(lines.size(), 32u);
     const std::string& refrain = lines[15];
     EXPECT_EQ(lines[27], refrain);
@@ -82,11 +78,11 @@ TEST(RadioWaveLetter, AnswersSitWhereTheSongTakesThem)
         RadioWaveAnswers answers;
     };
     const std::vector<Case> cases = {
-        {sampleAnswers()},
+        {sample_letters::radioWave()},
         {{" ", " ", " ", " "}},
         {{"a,b", gbk(" 图书馆 "), "\"x\"", gbk("《大话西游》")}},
     };
-    const auto reference = letterLines(composed(sampleAnswers()));
+    const auto reference = letterLines(composed(sample_letters::radioWave()));
     ASSERT_EQ(reference.size(), 32u);
     for (const Case& c : cases) {
         const RadioWaveAnswers& a = c.answers;
@@ -100,7 +96,8 @@ TEST(RadioWaveLetter, AnswersSitWhereTheSongTakesThem)
         EXPECT_EQ(like.substr(suffixAt - a.likeWhat.size(), a.likeWhat.size()), a.likeWhat);
         EXPECT_TRUE(letters::isGbkLeadByte(static_cast<unsigned char>(like[suffixAt])));
         EXPECT_EQ(like.substr(0, suffixAt - a.likeWhat.size()),
-                  reference[3].substr(0, reference[3].size() - 2 - sampleAnswers().likeWhat.size()))
+                  reference[3].substr(0, reference[3].size() - 2 -
+                                             sample_letters::radioWave().likeWhat.size()))
             << "the lead-in does not depend on the answer";
 
         EXPECT_TRUE(endsWith(lines[19], a.favouritePlace)) << lines[19];
@@ -122,13 +119,14 @@ TEST(RadioWaveLetter, AnswersSitWhereTheSongTakesThem)
 
 TEST(RadioWaveLetter, DullPlaceAndFilmSegmentsJoinExactly)
 {
-    const auto lines = letterLines(composed(sampleAnswers()));
+    const RadioWaveAnswers answers = sample_letters::radioWave();
+    const auto lines = letterLines(composed(answers));
     ASSERT_EQ(lines.size(), 32u);
     const std::string& cinema = lines[25];
-    const std::size_t dull = cinema.find(gbk("自习室"));
+    const std::size_t dull = cinema.find(answers.dullPlace);
     ASSERT_NE(dull, std::string::npos);
     EXPECT_GT(dull, 0u) << "a lead-in comes first";
-    const std::string middle = cinema.substr(dull + gbk("自习室").size());
+    const std::string middle = cinema.substr(dull + answers.dullPlace.size());
     EXPECT_TRUE(startsWith(middle, " ")) << "the cinema segment begins with one blank";
     EXPECT_NE(middle[1], ' ');
     EXPECT_TRUE(endsWith(middle, gbk("《泰坦尼克号》") + "!"));
@@ -138,10 +136,11 @@ class RadioWaveFile : public testing_support::InScratchDirectory {};
 
 TEST_F(RadioWaveFile, FileHoldsExactlyTheComposedBytes)
 {
-    letters::writeLetter(
-        letters::prepareLetter(names(), sampleAnswers(), letters::FigureMode::MainWindow),
-        "dbx.txt");
-    EXPECT_EQ(testing_support::readFileBytes(scratch() / "dbx.txt"), composed(sampleAnswers()));
+    letters::writeLetter(letters::prepareLetter(names(), sample_letters::radioWave(),
+                                                letters::FigureMode::MainWindow),
+                         "dbx.txt");
+    EXPECT_EQ(testing_support::readFileBytes(scratch() / "dbx.txt"),
+              composed(sample_letters::radioWave()));
 }
 
 } // namespace

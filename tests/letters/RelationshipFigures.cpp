@@ -1,5 +1,6 @@
 #include "letters/DigitalRevolution.h"
 #include "letters/NumberFormat.h"
+#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,12 @@ using letters::formatGeneral;
 using letters::InputCheckResult;
 using letters::RelationshipFigures;
 
-// 100 days, 30 calls (20 mine) of 1 to 30 minutes, 4 dates (1 mine) of 1 to
-// 6 hours, 5 visits by me and none by her: every rule holds.
+// 100 days, 30 calls (20 mine) of 2 to 10 minutes, 5 on average, 4 dates
+// (1 mine) of 6 to 9 hours, 7 on average, 50 visits by me and none by her:
+// every rule holds.
 DigitalAnswers consistentAnswers()
 {
-    return {"100", "30", "20", "5", "30", "1", "4", "1", "3", "6", "1", "5", "0"};
+    return sample_letters::digital();
 }
 
 using Field = std::string DigitalAnswers::*;
@@ -81,16 +83,16 @@ TEST(DigitalConsistency, EachOfTheEightRules)
     const std::vector<Case> cases = {
         {"calls by me = total", [](auto& a) { a.callsByMe = "30"; }, true},
         {"calls by me > total", [](auto& a) { a.callsByMe = "31"; }, false},
-        {"shortest call > longest", [](auto& a) { a.shortestCall = "31"; }, false},
-        {"average call > longest", [](auto& a) { a.averageCall = "31"; }, false},
+        {"shortest call > longest", [](auto& a) { a.shortestCall = "11"; }, false},
+        {"average call > longest", [](auto& a) { a.averageCall = "11"; }, false},
         {"average call < shortest", [](auto& a) { a.shortestCall = "6"; }, false},
         {"all three calls equal",
          [](auto& a) { a.averageCall = a.longestCall = a.shortestCall = "7"; }, true},
         {"dates by me = total", [](auto& a) { a.datesByMe = "4"; }, true},
         {"dates by me > total", [](auto& a) { a.datesByMe = "5"; }, false},
-        {"average date > longest", [](auto& a) { a.averageDate = "7"; }, false},
-        {"shortest date > longest", [](auto& a) { a.shortestDate = "7"; }, false},
-        {"average date < shortest", [](auto& a) { a.shortestDate = "4"; }, false},
+        {"average date > longest", [](auto& a) { a.averageDate = "10"; }, false},
+        {"shortest date > longest", [](auto& a) { a.shortestDate = "10"; }, false},
+        {"average date < shortest", [](auto& a) { a.shortestDate = "8"; }, false},
         {"compared as numbers, not text", [](auto& a) { a.callsByMe = " +9"; }, true},
         {"negative counts compare too", [](auto& a) { a.totalCalls = "-1"; }, false},
         {"visits and days take no part",
@@ -118,7 +120,7 @@ TEST(Figures, WorkedExampleInBothModes)
         EXPECT_EQ(formatGeneral(f.myDateShare), "25");
         EXPECT_EQ(f.herDates, 3);
         EXPECT_EQ(formatGeneral(f.herDateShare), "75");
-        EXPECT_EQ(formatGeneral(f.myVisitInterval), "20");
+        EXPECT_EQ(formatGeneral(f.myVisitInterval), "2");
         EXPECT_EQ(f.herVisitInterval, 0.0);
         EXPECT_FALSE(f.resetCallsByMe);
         EXPECT_FALSE(f.resetDatesByMe);
@@ -138,7 +140,7 @@ TEST(Figures, AfterTheWarningOnlyTheWizardComputesThePhoneFigures)
     EXPECT_EQ(main.herCallShare, 0.0);
     EXPECT_EQ(main.dateInterval, 25.0);
     EXPECT_EQ(main.herDates, 3);
-    EXPECT_EQ(main.myVisitInterval, 20.0);
+    EXPECT_EQ(main.myVisitInterval, 2.0);
 
     const RelationshipFigures wizard = letters::figures(answers, false, FigureMode::Wizard);
     EXPECT_EQ(formatGeneral(wizard.callInterval), "3.33333333333333");

@@ -5,6 +5,7 @@
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
+#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,13 @@ namespace {
 
 using letters::InputCheckResult;
 using letters::TraditionalAnswers;
+using sample_letters::names;
 using testing_support::endsWith;
 using testing_support::gbk;
 using testing_support::letterLines;
 using testing_support::startsWith;
 
 const std::string kTwelveBlanks(12, ' ');
-
-letters::LetterNames names()
-{
-    letters::LetterNames n;
-    n.store(gbk("小明"), gbk("小红"));
-    return n;
-}
-
-TraditionalAnswers sampleAnswers()
-{
-    return {gbk("乌黑亮丽"), gbk("水汪汪"), gbk("樱桃小嘴"), gbk("温柔体贴")};
-}
 
 std::string composed(const TraditionalAnswers& answers)
 {
@@ -44,7 +34,7 @@ class TraditionalLetter : public testing_support::InScratchDirectory {};
 
 TEST_F(TraditionalLetter, LinesWhereTheAnswersGo)
 {
-    const auto lines = letterLines(composed(sampleAnswers()));
+    const auto lines = letterLines(composed(sample_letters::traditional()));
     ASSERT_EQ(lines.size(), 22u);
 
     EXPECT_EQ(lines[0], gbk("  Dear 小红"));
@@ -52,7 +42,7 @@ TEST_F(TraditionalLetter, LinesWhereTheAnswersGo)
     EXPECT_TRUE(endsWith(lines[3], gbk("， "))) << lines[3];
     EXPECT_GT(lines[3].size(), gbk("    你那乌黑亮丽的头发,， ").size()) << "praise missing";
     EXPECT_EQ(lines[4], gbk("    更不用说你那对水汪汪的眼睛， "));
-    EXPECT_EQ(lines[7], gbk("    但最令我疯狂的，还是你那樱桃小嘴，"));
+    EXPECT_EQ(lines[7], gbk("    但最令我疯狂的，还是你那嘴唇，"));
     EXPECT_EQ(lines[13], gbk("    你是如此的温柔体贴，"));
     EXPECT_TRUE(endsWith(lines[18], "......")) << lines[18];
     EXPECT_EQ(lines[20], gbk("  爱你的，"));
@@ -61,7 +51,7 @@ TEST_F(TraditionalLetter, LinesWhereTheAnswersGo)
 
 TEST_F(TraditionalLetter, BlankLinesAndProseIndentation)
 {
-    const auto lines = letterLines(composed(sampleAnswers()));
+    const auto lines = letterLines(composed(sample_letters::traditional()));
     ASSERT_EQ(lines.size(), 22u);
     const std::set<std::size_t> oneBlank = {12, 20};
     for (std::size_t number = 2; number <= 19; ++number) {
@@ -79,7 +69,7 @@ TEST_F(TraditionalLetter, BlankLinesAndProseIndentation)
 
 TEST_F(TraditionalLetter, ProseIsValidGbkAndIndependentOfTheAnswers)
 {
-    const std::string first = composed(sampleAnswers());
+    const std::string first = composed(sample_letters::traditional());
     EXPECT_EQ(first.find('?'), std::string::npos) << "a character GBK cannot hold";
     EXPECT_EQ(letters::fromGbk(first).find("\xEF\xBF\xBD"), std::string::npos);
 
@@ -113,10 +103,11 @@ TEST(TraditionalAnswers, AreWrittenByteForByte)
 
 TEST_F(TraditionalLetter, FileHoldsExactlyTheComposedBytes)
 {
-    letters::writeLetter(
-        letters::prepareLetter(names(), sampleAnswers(), letters::FigureMode::MainWindow),
-        "qtx.txt");
-    EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"), composed(sampleAnswers()));
+    letters::writeLetter(letters::prepareLetter(names(), sample_letters::traditional(),
+                                                letters::FigureMode::MainWindow),
+                         "qtx.txt");
+    EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"),
+              composed(sample_letters::traditional()));
 
     // A second letter under the same name leaves nothing of the first.
     const TraditionalAnswers shorter{"x", "y", "z", "w"};

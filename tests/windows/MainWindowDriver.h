@@ -6,7 +6,8 @@
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
 
-#include "tests/support/UiDriving.h"
+#include "MainWindowAnswers.h"
+
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/FileBytes.h"
@@ -15,6 +16,7 @@
 #include "tests/support/LetterLines.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/Typing.h"
+#include "tests/support/UiDriving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,41 +39,6 @@ using testing_support::gbk;
 
 enum Page { TraditionalPage = 0, DigitalPage = 1, RadioPage = 2, InvinciblePage = 3, NaPage = 4 };
 enum InnerPage { PhonePage = 0, DatesPage = 1, FamilyPage = 2 };
-
-// Edit number → what the user types there.
-using Entries = std::map<int, QString>;
-
-// Complete, consistent answers for every page.
-inline const Entries kAllAnswers = {
-    // traditional
-    {3, QStringLiteral("乌黑亮丽")},
-    {4, QStringLiteral("水汪汪")},
-    {5, QStringLiteral("嘴唇")},
-    {6, QStringLiteral("温柔体贴")},
-    // digital revolution: days, then calls, dates and visits
-    {7, QStringLiteral("100")},
-    {8, QStringLiteral("30")},
-    {9, QStringLiteral("20")},
-    {11, QStringLiteral("5")},
-    {12, QStringLiteral("30")},
-    {13, QStringLiteral("1")},
-    {10, QStringLiteral("4")},
-    {14, QStringLiteral("1")},
-    {15, QStringLiteral("3")},
-    {16, QStringLiteral("5")},
-    {17, QStringLiteral("1")},
-    {18, QStringLiteral("5")},
-    {19, QStringLiteral("0")},
-    // radio wave
-    {20, QStringLiteral("小猫")},
-    {21, QStringLiteral("图书馆")},
-    {22, QStringLiteral("海边")},
-    {23, QStringLiteral("泰坦尼克号")},
-    // invincible
-    {24, QStringLiteral("温柔")},
-    {25, QStringLiteral("被珍惜")},
-    {26, QStringLiteral("永远盛开")},
-};
 
 inline const char* const kFiles[] = {"qtx.txt", "smx.txt", "dbx.txt", "wdx.txt"};
 

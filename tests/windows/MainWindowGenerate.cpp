@@ -10,30 +10,24 @@
 #include <QDialog>
 
 #include <filesystem>
-#include <functional>
 
 namespace main_window_testing {
 namespace {
 
+using letters::InputCheckResult;
+using letters::LetterType;
 using testing_support::endsWith;
 using testing_support::startsWith;
 
 const std::string kPhoneLine =
     "一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了20次，占66.6666666666667% "
-    "；你给我打了10次，占33.3333333333333%；每次通话平均5分钟，最长的达30分钟，最短的也有1分钟....."
+    "；你给我打了10次，占33.3333333333333%；每次通话平均5分钟，最长的达10分钟，最短的也有2分钟....."
     ". ";
 const std::string kDatesLine =
     "二、我们约会共4次，平均每25天一次。其中我主动约你1次，占25% ；你约我3次，占75% "
-    "；每次约会平均花3小时，最长的达5小时，最短的也有1小时...... ";
+    "；每次约会平均花7小时，最长的达9小时，最短的也有6小时...... ";
 const std::string kVisitsLine =
-    "三、我到你家看望你父母5次，平均20天一次；你到我家看望我父母0次，平均0天一次......";
-
-letters::LetterNames names(const char* senderUtf8, const char* recipientUtf8)
-{
-    letters::LetterNames stored;
-    stored.store(gbk(senderUtf8), gbk(recipientUtf8));
-    return stored;
-}
+    "三、我到你家看望你父母50次，平均2天一次；你到我家看望我父母0次，平均0天一次......";
 
 QString previewOf(const std::string& letterGbk)
 {
@@ -41,23 +35,21 @@ QString previewOf(const std::string& letterGbk)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// What the letter core composes for the answers above.
-std::string composed(const letters::LetterAnswers& answers)
+// The letter the core prepares, from the same names and from the answers
+// that `typed` leaves in the boxes of `type`'s page, checked as the core
+// checks them.
+letters::PreparedLetter expectedLetter(LetterType type, const Entries& typed,
+                                       const QString& sender = QStringLiteral("张三"),
+                                       const QString& recipient = QStringLiteral("小红"))
 {
-    const letters::LetterNames both = names("张三", "小红");
-    letters::LetterBuffer buffer;
-    std::visit(
-        [&](const auto& typed) {
-            using Answers = std::decay_t<decltype(typed)>;
-            if constexpr (std::is_same_v<Answers, letters::DigitalAnswers>) {
-                compose(buffer, both, typed,
-                        letters::figures(typed, true, letters::FigureMode::MainWindow));
-            } else {
-                compose(buffer, both, typed);
-            }
-        },
-        answers);
-    return buffer.bytes();
+    letters::LetterNames names;
+    names.store(gbk(sender.toStdString()), gbk(recipient.toStdString()));
+    return letters::prepareLetter(names, answersIn(typed, type), letters::FigureMode::MainWindow);
+}
+
+LetterType typeOfPage(int page)
+{
+    return *letters::letterTypeAt(page);
 }
 
 struct PageCase {
@@ -66,7 +58,6 @@ struct PageCase {
     std::size_t lineCount;
     std::vector<std::pair<int, std::string>> exactLines; // line number → UTF-8
     std::vector<std::pair<int, std::string>> lineEndings;
-    letters::LetterAnswers answers; // as typed above, for the core's own letter
 };
 
 void PrintTo(const PageCase& c, std::ostream* os)
@@ -77,46 +68,6 @@ void PrintTo(const PageCase& c, std::ostream* os)
 std::string printCase(const ::testing::TestParamInfo<PageCase>& info)
 {
     return info.param.name;
-}
-
-letters::DigitalAnswers digitalAnswers()
-{
-    letters::DigitalAnswers a;
-    a.daysKnown = "100";
-    a.totalCalls = "30";
-    a.callsByMe = "20";
-    a.averageCall = "5";
-    a.longestCall = "30";
-    a.shortestCall = "1";
-    a.totalDates = "4";
-    a.datesByMe = "1";
-    a.averageDate = "3";
-    a.longestDate = "5";
-    a.shortestDate = "1";
-    a.visitsByMe = "5";
-    a.visitsByHer = "0";
-    return a;
-}
-
-letters::LetterAnswers gbkAnswers(letters::LetterAnswers answers)
-{
-    std::visit(
-        [](auto& typed) {
-            using Answers = std::decay_t<decltype(typed)>;
-            if constexpr (std::is_same_v<Answers, letters::TraditionalAnswers>) {
-                for (std::string* s : {&typed.hair, &typed.eyes, &typed.feature, &typed.character})
-                    *s = gbk(*s);
-            } else if constexpr (std::is_same_v<Answers, letters::RadioWaveAnswers>) {
-                for (std::string* s :
-                     {&typed.likeWhat, &typed.dullPlace, &typed.favouritePlace, &typed.film})
-                    *s = gbk(*s);
-            } else if constexpr (std::is_same_v<Answers, letters::InvincibleAnswers>) {
-                for (std::string* s : {&typed.eyes, &typed.beautyShould, &typed.flowerWish})
-                    *s = gbk(*s);
-            }
-        },
-        answers);
-    return answers;
 }
 
 const PageCase kPageCases[] = {
@@ -131,8 +82,7 @@ const PageCase kPageCases[] = {
       {20, " "},
       {21, "  爱你的，"},
       {22, "            张三"}},
-     {{4, "， "}},
-     letters::TraditionalAnswers{"乌黑亮丽", "水汪汪", "嘴唇", "温柔体贴"}},
+     {{4, "， "}}},
     {"DigitalRevolution",
      DigitalPage,
      16,
@@ -145,25 +95,22 @@ const PageCase kPageCases[] = {
       {8, kVisitsLine},
       {15, "  爱你的，"},
       {16, "            张三"}},
-     {{13, "......"}},
-     digitalAnswers()},
+     {{13, "......"}}},
     {"RadioWave",
      RadioPage,
      32,
      {{1, "亲爱的小红"}, {3, ""}, {27, ""}, {31, "  爱你的，"}, {32, "            张三"}},
-     {{20, "海边"}, {26, "《泰坦尼克号》!"}},
-     letters::RadioWaveAnswers{"小猫", "图书馆", "海边", "泰坦尼克号"}},
+     {{20, "海边"}, {26, "《泰坦尼克号》!"}}},
     {"Invincible",
      InvinciblePage,
      34,
      {{1, "亲爱的小红"},
       {8, "区被你那一双温柔的眼睛压了回去,"},
-      {26, "美丽的东西都是应该被珍惜,对吗?"},
+      {26, "美丽的东西都是应该被珍惜的,对吗?"},
       {30, "让你这朵美丽的花朵永远盛开,"},
       {33, "           爱你的，"},
       {34, "            张三"}},
-     {},
-     letters::InvincibleAnswers{"温柔", "被珍惜", "永远盛开"}},
+     {}},
 };
 
 class GenerateOnEachPage : public MainWindowTest, public ::testing::WithParamInterface<PageCase> {};
@@ -185,7 +132,9 @@ TEST_P(GenerateOnEachPage, WritesThatPagesLetterAndShowsIt)
         EXPECT_EQ(lines[number - 1], gbk(text)) << "line " << number;
     for (const auto& [number, ending] : c.lineEndings)
         EXPECT_TRUE(endsWith(lines[number - 1], gbk(ending))) << "line " << number;
-    EXPECT_EQ(bytes, composed(gbkAnswers(c.answers)));
+    const letters::PreparedLetter expected = expectedLetter(typeOfPage(c.page), kAllAnswers);
+    EXPECT_EQ(expected.check, InputCheckResult::Ok);
+    EXPECT_EQ(bytes, expected.bytes);
     EXPECT_EQ(preview()->toPlainText(), previewOf(bytes));
     EXPECT_EQ(form()->names().sender(), gbk("张三"));
     EXPECT_EQ(form()->names().recipient(), gbk("小红"));
@@ -230,7 +179,7 @@ TEST_F(MainWindowGenerate, GeneratingAgainReplacesTheWholeLetter)
     generate();
     const std::string second = letterFile("wdx.txt");
     EXPECT_LT(second.size(), first.size());
-    EXPECT_EQ(second, composed(gbkAnswers(kPageCases[3].answers)));
+    EXPECT_EQ(second, expectedLetter(LetterType::Invincible, kAllAnswers).bytes);
     EXPECT_EQ(preview()->toPlainText(), previewOf(second));
 }
 
@@ -245,7 +194,7 @@ TEST_F(MainWindowGenerate, WhicheverInnerPageIsInViewTheDigitalLetterIsTheSame)
         generate();
         letters.push_back(letterFile("smx.txt"));
     }
-    EXPECT_EQ(letters[0], composed(digitalAnswers()));
+    EXPECT_EQ(letters[0], expectedLetter(LetterType::DigitalRevolution, kAllAnswers).bytes);
     EXPECT_EQ(letters[1], letters[0]);
     EXPECT_EQ(letters[2], letters[0]);
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -339,20 +288,20 @@ std::string printReset(const ::testing::TestParamInfo<ResetCase>& info)
 const ResetCase kResetCases[] = {
     {"NoCallsResetsCallsByMe", "00", "0", "1", "4", false, "0", "1",
      "一、我们共通话0次。平均每0天一次。其中，我给你打了0次，占0% ；你给我打了0次，占0%"
-     "；每次通话平均5分钟，最长的达30分钟，最短的也有1分钟...... ",
+     "；每次通话平均5分钟，最长的达10分钟，最短的也有2分钟...... ",
      kDatesLine},
     {"NoDatesResetsDatesByMe", "20", "30", "-0", "0", false, "20", "0", kPhoneLine,
      "二、我们约会共0次，平均每0天一次。其中我主动约你0次，占0% ；你约我0次，占0% "
-     "；每次约会平均花3小时，最长的达5小时，最短的也有1小时...... "},
+     "；每次约会平均花7小时，最长的达9小时，最短的也有6小时...... "},
     {"InconsistentCallsAreNotReset", "2", "0", "1", "4", true, "2", "1",
      "一、我们共通话0次。平均每0天一次。其中，我给你打了2次，占0% ；你给我打了0次，占0%"
-     "；每次通话平均5分钟，最长的达30分钟，最短的也有1分钟...... ",
+     "；每次通话平均5分钟，最长的达10分钟，最短的也有2分钟...... ",
      kDatesLine},
     {"InconsistentDatesAreResetAnyway", "20", "30", "3", "0", true, "20", "0",
      "一、我们共通话30次。平均每0天一次。其中，我给你打了20次，占0% ；你给我打了0次，占0%"
-     "；每次通话平均5分钟，最长的达30分钟，最短的也有1分钟...... ",
+     "；每次通话平均5分钟，最长的达10分钟，最短的也有2分钟...... ",
      "二、我们约会共0次，平均每0天一次。其中我主动约你0次，占0% ；你约我0次，占0% "
-     "；每次约会平均花3小时，最长的达5小时，最短的也有1小时...... "},
+     "；每次约会平均花7小时，最长的达9小时，最短的也有6小时...... "},
 };
 
 class DigitalResets : public MainWindowTest, public ::testing::WithParamInterface<ResetCase> {};
@@ -361,8 +310,10 @@ TEST_P(DigitalResets, RewriteTheFieldsAndTheLetter)
 {
     const ResetCase& c = GetParam();
     typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
+    const Entries changes = {
+        {9, c.callsByMe}, {8, c.totalCalls}, {14, c.datesByMe}, {10, c.totalDates}};
     typeAll(kAllAnswers);
-    retypeAll({{9, c.callsByMe}, {8, c.totalCalls}, {14, c.datesByMe}, {10, c.totalDates}});
+    retypeAll(changes);
     showPage(DigitalPage);
     if (c.warned)
         boxes.answerOk();
@@ -378,6 +329,10 @@ TEST_P(DigitalResets, RewriteTheFieldsAndTheLetter)
     EXPECT_EQ(lines[3], gbk(c.phoneLine));
     EXPECT_EQ(lines[5], gbk(c.datesLine));
     EXPECT_EQ(lines[7], gbk(kVisitsLine));
+    const letters::PreparedLetter expected =
+        expectedLetter(LetterType::DigitalRevolution, typedOver(kAllAnswers, changes));
+    EXPECT_EQ(expected.check, c.warned ? InputCheckResult::Inconsistent : InputCheckResult::Ok);
+    EXPECT_EQ(letterFile("smx.txt"), expected.bytes);
     EXPECT_EQ(preview()->toPlainText(), previewOf(letterFile("smx.txt")));
 }
 
@@ -398,10 +353,14 @@ TEST_F(MainWindowGenerate, InconsistentAnswersWarnThenWriteWithoutPhoneFigures)
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[3], gbk("一、我们共通话30次。平均每0天一次。其中，我给你打了20次，占0% "
                             "；你给我打了0次，占0%；每次通话平均5分钟，最长的达3分钟，"
-                            "最短的也有1分钟...... "));
+                            "最短的也有2分钟...... "));
     EXPECT_EQ(lines[5], gbk(kDatesLine));
     EXPECT_EQ(lines[7], gbk(kVisitsLine));
     EXPECT_EQ(edit(9)->text(), QStringLiteral("20"));
+    const letters::PreparedLetter expected = expectedLetter(
+        LetterType::DigitalRevolution, typedOver(kAllAnswers, {{12, QStringLiteral("3")}}));
+    EXPECT_EQ(expected.check, InputCheckResult::Inconsistent);
+    EXPECT_EQ(letterFile("smx.txt"), expected.bytes);
 }
 
 TEST_F(MainWindowGenerate, NamesAreCutAtAWholeCharacterAndUnknownCharactersBecomeQuestionMarks)

@@ -10,6 +10,7 @@
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
+#include "tests/support/SampleLetters.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/Typing.h"
 
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -94,7 +96,8 @@ public:
     // Names, then the type entry, then the answers: stands on step 2.
     void reachAnswers(int typeIndex, const Entries& answers)
     {
-        fill({{"Edit1", QStringLiteral("小明")}, {"Edit2", QStringLiteral("小红")}});
+        fill({{"Edit1", QString::fromUtf8(sample_letters::kSender)},
+              {"Edit2", QString::fromUtf8(sample_letters::kRecipient)}});
         next();
         chooseType(typeIndex);
         next();
@@ -104,37 +107,47 @@ public:
     Twizard& wizard;
 };
 
-// Answers that pass every check of each type.
-inline Entries traditionalAnswers()
+// The wizard's answer boxes, inner page by inner page, in the order of each
+// letter type's questions: the digital page asks for the days first, then
+// the calls, dates and visits.
+inline const std::array<std::vector<const char*>, letters::kLetterTypeCount> kAnswerBoxes = {{
+    {"Edit4", "Edit5", "Edit6", "Edit7"},
+    {"Edit20", "Edit8", "Edit9", "Edit11", "Edit12", "Edit13", "Edit10", "Edit14", "Edit15",
+     "Edit16", "Edit17", "Edit18", "Edit19"},
+    {"Edit21", "Edit22", "Edit23", "Edit24"},
+    {"Edit25", "Edit26", "Edit27"},
+}};
+
+// `answers` typed into their boxes.
+inline Entries entriesOf(const letters::LetterAnswers& answers)
 {
-    return {{"Edit4", QStringLiteral("乌黑亮丽")},
-            {"Edit5", QStringLiteral("水汪汪")},
-            {"Edit6", QStringLiteral("嘴唇")},
-            {"Edit7", QStringLiteral("温柔")}};
+    const std::vector<const char*>& boxes = kAnswerBoxes[answers.index()];
+    const std::vector<std::string> texts = sample_letters::answerTexts(answers);
+    Entries entries;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        entries.push_back({boxes.at(i), QString::fromStdString(texts[i])});
+    return entries;
 }
 
-// Days 100; calls 30 (20 by me, 5/10/1 minutes); dates 4 (3 by me, 2/3/1
-// hours); visits 5 by me, 0 by her.
+// The sample answers of each type, which pass every check.
+inline Entries traditionalAnswers()
+{
+    return entriesOf(sample_letters::traditional());
+}
+
 inline Entries digitalAnswers()
 {
-    return {{"Edit20", "100"}, {"Edit8", "30"}, {"Edit9", "20"}, {"Edit11", "5"}, {"Edit12", "10"},
-            {"Edit13", "1"},   {"Edit10", "4"}, {"Edit14", "3"}, {"Edit15", "2"}, {"Edit16", "3"},
-            {"Edit17", "1"},   {"Edit18", "5"}, {"Edit19", "0"}};
+    return entriesOf(sample_letters::digital());
 }
 
 inline Entries radioWaveAnswers()
 {
-    return {{"Edit21", QStringLiteral("风筝")},
-            {"Edit22", QStringLiteral("图书馆")},
-            {"Edit23", QStringLiteral("海边")},
-            {"Edit24", QStringLiteral("泰坦尼克号")}};
+    return entriesOf(sample_letters::radioWave());
 }
 
 inline Entries invincibleAnswers()
 {
-    return {{"Edit25", QStringLiteral("温柔")},
-            {"Edit26", QStringLiteral("被珍惜的")},
-            {"Edit27", QStringLiteral("永远盛开")}};
+    return entriesOf(sample_letters::invincible());
 }
 
 // `entries` with the text of `field` replaced.

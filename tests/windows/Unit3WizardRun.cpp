@@ -35,37 +35,15 @@ void PrintTo(const RunCase& run, std::ostream* out)
     *out << run.name;
 }
 
-// The same answers as the letter core takes them, to compose the expected
-// letter in memory: a field mapped to the wrong answer shows up here.
+// The letter the core prepares from the sample letter of the type, checked
+// as the core checks it: a box mapped to the wrong answer shows up here.
 std::string composedLetter(int typeIndex)
 {
-    letters::LetterNames names;
-    names.store(gbk("小明"), gbk("小红"));
-    letters::LetterBuffer buffer;
-    switch (typeIndex) {
-    case 0:
-        letters::compose(
-            buffer, names,
-            letters::TraditionalAnswers{gbk("乌黑亮丽"), gbk("水汪汪"), gbk("嘴唇"), gbk("温柔")});
-        break;
-    case 1: {
-        const letters::DigitalAnswers answers{"100", "30", "20", "5", "10", "1", "4",
-                                              "3",   "2",  "3",  "1", "5",  "0"};
-        letters::compose(buffer, names, answers,
-                         letters::figures(answers, true, letters::FigureMode::Wizard));
-        break;
-    }
-    case 2:
-        letters::compose(
-            buffer, names,
-            letters::RadioWaveAnswers{gbk("风筝"), gbk("图书馆"), gbk("海边"), gbk("泰坦尼克号")});
-        break;
-    default:
-        letters::compose(buffer, names,
-                         letters::InvincibleAnswers{gbk("温柔"), gbk("被珍惜的"), gbk("永远盛开")});
-        break;
-    }
-    return buffer.bytes();
+    const letters::PreparedLetter letter = letters::prepareLetter(
+        sample_letters::names(), sample_letters::answers(*letters::letterTypeAt(typeIndex)),
+        letters::FigureMode::Wizard);
+    EXPECT_EQ(letter.check, letters::InputCheckResult::Ok);
+    return letter.bytes;
 }
 
 const std::vector<RunCase>& runCases()
@@ -81,7 +59,7 @@ const std::vector<RunCase>& runCases()
           {5, Match::Whole, "    更不用说你那对水汪汪的眼睛， "},
           {8, Match::Whole, "    但最令我疯狂的，还是你那嘴唇，"},
           {12, Match::Whole, " "},
-          {14, Match::Whole, "    你是如此的温柔，"},
+          {14, Match::Whole, "    你是如此的温柔体贴，"},
           {20, Match::Whole, " "},
           {21, Match::Whole, "  爱你的，"},
           {22, Match::Whole, "            小明"}}},
@@ -95,12 +73,12 @@ const std::vector<RunCase>& runCases()
           {4, Match::Whole,
            "一、我们共通话30次。平均每3.33333333333333天一次。其中，我给你打了20次，占"
            "66.6666666666667% ；你给我打了10次，占33.3333333333333%；每次通话平均5分钟，"
-           "最长的达10分钟，最短的也有1分钟...... "},
+           "最长的达10分钟，最短的也有2分钟...... "},
           {6, Match::Whole,
-           "二、我们约会共4次，平均每25天一次。其中我主动约你3次，占75% ；你约我1次，占25% ；"
-           "每次约会平均花2小时，最长的达3小时，最短的也有1小时...... "},
+           "二、我们约会共4次，平均每25天一次。其中我主动约你1次，占25% ；你约我3次，占75% ；"
+           "每次约会平均花7小时，最长的达9小时，最短的也有6小时...... "},
           {8, Match::Whole,
-           "三、我到你家看望你父母5次，平均20天一次；你到我家看望我父母0次，平均0天一次......"},
+           "三、我到你家看望你父母50次，平均2天一次；你到我家看望我父母0次，平均0天一次......"},
           {15, Match::Whole, "  爱你的，"},
           {16, Match::Whole, "            小明"}}},
         {"RadioWave",
@@ -109,7 +87,7 @@ const std::vector<RunCase>& runCases()
          "dbx.txt",
          32,
          {{1, Match::Whole, "亲爱的小红"},
-          {4, Match::Holds, "风筝"},
+          {4, Match::Holds, "小猫"},
           {20, Match::Ends, "海边"},
           {26, Match::Holds, "图书馆 "},
           {26, Match::Ends, "《泰坦尼克号》!"},
@@ -268,7 +246,7 @@ TEST_F(WizardSteps, BackFromThePreviewToChangeAnAnswerWritesTheNewLetter)
         testing_support::letterLines(readFileBytes(scratch() / "qtx.txt"));
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[7], gbk("    但最令我疯狂的，还是你那酒窝，"));
-    EXPECT_EQ(lines[13], gbk("    你是如此的温柔，"));
+    EXPECT_EQ(lines[13], gbk("    你是如此的温柔体贴，"));
     const QString shown = driver.preview()->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("还是你那酒窝，")));
     EXPECT_FALSE(shown.contains(QStringLiteral("嘴唇")));
@@ -311,7 +289,7 @@ TEST_F(WizardSteps, ASecondShowingStartsAtTheNamesWithEverythingStillFilledIn)
     EXPECT_TRUE(visibleTabs(driver.answerPages()).empty());
     EXPECT_EQ(driver.edit("Edit1")->text(), QStringLiteral("小明"));
     EXPECT_EQ(driver.edit("Edit2")->text(), QStringLiteral("小红"));
-    EXPECT_EQ(driver.edit("Edit15")->text(), QStringLiteral("2"));
+    EXPECT_EQ(driver.edit("Edit15")->text(), QStringLiteral("7"));
     EXPECT_EQ(driver.typeList()->currentText(), QStringLiteral("数码革命型"));
 
     // On again with what is there: the same letter is written once more.
