@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,7 +52,7 @@ std::vector<std::string> traditionalArgs(const std::string& type)
     return sample_letters::letterArguments(type, sample_letters::traditional());
 }
 
-// `args` for a letter of the names given and `answers`.
+// `args`, a type and two names, followed by the options of `answers`.
 std::vector<std::string> withAnswers(std::vector<std::string> args,
                                      const letters::LetterAnswers& answers)
 {
@@ -69,25 +70,30 @@ letters::DigitalAnswers digitalAnswers(const std::string& longestCall)
     return answers;
 }
 
+// Where `option` stands in `args`, followed by its value.
+std::vector<std::string>::iterator optionIn(std::vector<std::string>& args,
+                                            const std::string& option)
+{
+    const auto found = std::find(args.begin(), args.end(), option);
+    if (found == args.end() || found + 1 == args.end())
+        throw std::logic_error("no value of " + option + " among the arguments");
+    return found;
+}
+
 // `args` with `option` and its value given as one argument, "--option=value".
 std::vector<std::string> joined(std::vector<std::string> args, const std::string& option)
 {
-    const auto found = std::find(args.begin(), args.end(), option);
-    EXPECT_NE(found, args.end()) << option;
-    if (found != args.end() && found + 1 != args.end()) {
-        *found += "=" + *(found + 1);
-        args.erase(found + 1);
-    }
+    const auto found = optionIn(args, option);
+    *found += "=" + *(found + 1);
+    args.erase(found + 1);
     return args;
 }
 
 // `args` without `option` and its value.
 std::vector<std::string> without(std::vector<std::string> args, const std::string& option)
 {
-    const auto found = std::find(args.begin(), args.end(), option);
-    EXPECT_NE(found, args.end()) << option;
-    if (found != args.end() && found + 1 != args.end())
-        args.erase(found, found + 2);
+    const auto found = optionIn(args, option);
+    args.erase(found, found + 2);
     return args;
 }
 
