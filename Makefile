@@ -17,14 +17,18 @@ run: deps
 	cmake --build --preset dev --target dedar
 	"$(CURDIR)/build/dev/bin/dedar"
 
-test: deps test-dev test-asan
+# The two suites one after the other, even under make -j: each build
+# already uses every core.
+test:
+	@$(MAKE) --no-print-directory test-dev
+	@$(MAKE) --no-print-directory test-asan
 
-test-dev:
+test-dev: deps
 	cmake --preset dev
 	cmake --build --preset dev
 	ctest --preset dev
 
-test-asan:
+test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan

@@ -3,7 +3,6 @@
 #include "letters/Gbk.h"
 
 #include <algorithm>
-#include <array>
 #include <type_traits>
 
 namespace app {
@@ -11,9 +10,6 @@ namespace app {
 namespace {
 
 using letters::LetterType;
-
-constexpr std::array<std::string_view, letters::kLetterTypeCount> kTypeWords = {
-    "traditional", "digital", "radio", "invincible"};
 
 constexpr std::string_view kFrom = "--from";
 constexpr std::string_view kTo = "--to";
@@ -28,9 +24,10 @@ std::string optionName(std::string_view answer)
 
 bool belongsTo(std::string_view option, LetterType type)
 {
-    const auto options = answerOptions(type);
-    return std::any_of(options.begin(), options.end(),
-                       [&](const AnswerOption& known) { return known.name == option; });
+    bool found = false;
+    letters::forEachAnswerField(
+        type, [&](const auto& field) { found = found || optionName(field.option) == option; });
+    return found;
 }
 
 bool isKnownOption(std::string_view option)
@@ -73,21 +70,9 @@ std::string optionLine(std::string_view name, std::string_view question)
 
 } // namespace
 
-std::vector<AnswerOption> answerOptions(LetterType type)
-{
-    std::vector<AnswerOption> options;
-    std::visit(
-        [&](const auto& answers) {
-            for (const auto& field : letters::answerFields<std::decay_t<decltype(answers)>>())
-                options.push_back({optionName(field.option), field.before, field.after});
-        },
-        letters::emptyAnswers(type));
-    return options;
-}
-
 std::string_view typeWord(LetterType type)
 {
-    return kTypeWords.at(letters::indexOf(type));
+    return letters::entryOf(type).word;
 }
 
 LetterRequest parseArguments(const std::vector<std::string>& args, const char* codeset)
@@ -182,12 +167,12 @@ std::string helpText()
     for (LetterType type : letters::kAllLetterTypes) {
         text += '\n' + letters::fromGbk(letters::caption(type)) + " (" +
                 std::string(typeWord(type)) + "):\n";
-        for (const AnswerOption& option : answerOptions(type)) {
-            std::string question(option.before);
-            if (!option.after.empty())
-                question += "…" + std::string(option.after);
-            text += optionLine(option.name, question);
-        }
+        letters::forEachAnswerField(type, [&](const auto& field) {
+            std::string question(field.before);
+            if (!field.after.empty())
+                question += "…" + std::string(field.after);
+            text += optionLine(optionName(field.option), question);
+        });
     }
     text += '\n';
     text += optionLine(kFile, "改为：只填文件名，不用填后缀，情书存为.txt文件");

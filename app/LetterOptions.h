@@ -15,18 +15,6 @@
 // asks, and how the arguments become a letter request.
 namespace app {
 
-// An answer option and its question as the main window words it (UTF-8):
-// the text before the field and, for fields inside a sentence, the text
-// after it.
-struct AnswerOption {
-    std::string name; // "--hair"
-    std::string_view before;
-    std::string_view after;
-};
-
-// The answer options of a letter type, in the order of its fields.
-std::vector<AnswerOption> answerOptions(letters::LetterType type);
-
 // The word that names the type on the command line ("traditional", ...).
 std::string_view typeWord(letters::LetterType type);
 
@@ -45,7 +33,8 @@ struct LetterRequest {
     std::string recipient;
     std::optional<std::string> typedFileName; // --file, before ".txt" is added
     letters::FigureMode mode = letters::FigureMode::MainWindow;
-    std::map<std::string, std::string, std::less<>> answers; // by option name
+    // By option name: "--" and the option of the answer's letters::AnswerField.
+    std::map<std::string, std::string, std::less<>> answers;
 };
 
 // Reads the arguments (program name excluded), given in `codeset`.

@@ -4,6 +4,7 @@
 #include "InputCheckResult.h"
 #include "LetterBuffer.h"
 #include "LetterNames.h"
+#include "LetterType.h"
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,8 @@ namespace letters {
 
 // Thirteen counts, each typed as a whole number.
 struct DigitalAnswers {
+    static constexpr LetterType type = LetterType::DigitalRevolution;
+
     std::string daysKnown;
     std::string totalCalls;
     std::string callsByMe;

@@ -2,28 +2,31 @@
 
 #include "LetterFile.h"
 
+#include <array>
 #include <type_traits>
+#include <utility>
 
 namespace letters {
 
 LetterType typeOf(const LetterAnswers& answers)
 {
-    return *letterTypeAt(static_cast<int>(answers.index()));
+    return std::visit([](const auto& typed) { return typed.type; }, answers);
 }
+
+namespace {
+
+template <std::size_t... Index>
+std::array<LetterAnswers, kLetterTypeCount> emptyRecords(std::index_sequence<Index...>)
+{
+    return {LetterAnswers(std::in_place_index<Index>)...};
+}
+
+} // namespace
 
 LetterAnswers emptyAnswers(LetterType type)
 {
-    switch (type) {
-    case LetterType::Traditional:
-        return TraditionalAnswers{};
-    case LetterType::DigitalRevolution:
-        return DigitalAnswers{};
-    case LetterType::RadioWave:
-        return RadioWaveAnswers{};
-    case LetterType::Invincible:
-        break;
-    }
-    return InvincibleAnswers{};
+    static const auto empty = emptyRecords(std::make_index_sequence<kLetterTypeCount>{});
+    return empty[static_cast<std::size_t>(indexOf(type))];
 }
 
 PreparedLetter prepareLetter(const LetterNames& names, const LetterAnswers& answers,

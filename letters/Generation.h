@@ -11,12 +11,57 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace letters {
 
+// One answers record of any type, alternative by alternative in the order
+// of LetterType's values.
 using LetterAnswers =
     std::variant<TraditionalAnswers, DigitalAnswers, RadioWaveAnswers, InvincibleAnswers>;
+
+namespace detail {
+template <std::size_t... Index> constexpr bool inTypeOrder(std::index_sequence<Index...>)
+{
+    return ((indexOf(std::variant_alternative_t<Index, LetterAnswers>::type) == int(Index)) && ...);
+}
+
+template <typename Variant> struct MemberOfAny;
+template <typename... Answers> struct MemberOfAny<std::variant<Answers...>> {
+    using type = std::variant<std::string Answers::*...>;
+};
+} // namespace detail
+
+static_assert(std::variant_size_v<LetterAnswers> == kLetterTypeCount &&
+                  detail::inTypeOrder(std::make_index_sequence<kLetterTypeCount>{}),
+              "LetterAnswers holds one record per letter type, in the order of LetterType");
+
+// One answer of any letter type, by its place in the type's answers record.
+using AnswerMember = detail::MemberOfAny<LetterAnswers>::type;
+
+namespace detail {
+template <typename Use, std::size_t... Index>
+constexpr void forFieldsOf(int typeIndex, Use& use, std::index_sequence<Index...>)
+{
+    const auto ofRecord = [&](const auto& fields) {
+        for (const auto& field : fields)
+            use(field);
+    };
+    ((typeIndex == int(Index)
+          ? ofRecord(answerFields<std::variant_alternative_t<Index, LetterAnswers>>())
+          : void()),
+     ...);
+}
+} // namespace detail
+
+// Calls `use(field)` with each AnswerField of the answers record of `type`,
+// in the order of its questions.
+template <typename Use> constexpr void forEachAnswerField(LetterType type, Use&& use)
+{
+    detail::forFieldsOf(indexOf(type), use, std::make_index_sequence<kLetterTypeCount>{});
+}
 
 LetterType typeOf(const LetterAnswers& answers);
 

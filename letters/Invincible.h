@@ -4,12 +4,15 @@
 #include "InputCheckResult.h"
 #include "LetterBuffer.h"
 #include "LetterNames.h"
+#include "LetterType.h"
 
 #include <string>
 
 namespace letters {
 
 struct InvincibleAnswers {
+    static constexpr LetterType type = LetterType::Invincible;
+
     std::string eyes; // followed by "的眼睛"
     std::string beautyShould;
     std::string flowerWish;

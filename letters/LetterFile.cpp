@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <string>
-#include <sys/stat.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace letters {
@@ -30,12 +31,17 @@ std::string classicText(int errorNumber)
     }
 }
 
-// A new file gets the mode a plain create would give it.
-mode_t createMode()
+// Six letters or digits, drawn afresh for each try at a temporary name.
+std::string randomSuffix()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    static constexpr std::string_view kAlphabet =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    std::string suffix(6, ' ');
+    for (char& c : suffix)
+        c = kAlphabet[pick(source)];
+    return suffix;
 }
 
 // Creates, fills and renames the temporary file; one failure ends it.
@@ -54,14 +60,7 @@ public:
         // Replacing a write-protected file is refused, as emptying it would be.
         if (::access(target_.c_str(), F_OK) == 0 && ::access(target_.c_str(), W_OK) != 0)
             failWith(errno);
-        std::string pattern =
-            (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
-        fd_ = ::mkstemp(pattern.data());
-        if (fd_ < 0)
-            failWith(errno);
-        temporary_ = pattern;
-        if (::fchmod(fd_, createMode()) != 0)
-            failWith(errno);
+        createTemporary();
         writeAll(bytes);
         if (::fsync(fd_) != 0)
             failWith(errno);
@@ -75,6 +74,26 @@ public:
     }
 
 private:
+    // A new hidden file beside the target. The kernel applies the umask to
+    // its mode, as to any file the user's programs create; a name taken
+    // meanwhile is tried again under another.
+    void createTemporary()
+    {
+        const std::string hidden = "." + target_.filename().string() + ".";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path candidate =
+                target_.parent_path() / (hidden + randomSuffix());
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0) {
+                temporary_ = candidate;
+                return;
+            }
+            if (errno != EEXIST)
+                failWith(errno);
+        }
+        failWith(EEXIST);
+    }
+
     void writeAll(std::string_view bytes)
     {
         std::size_t done = 0;

@@ -8,8 +8,12 @@ namespace letters {
 
 std::string_view caption(LetterType type)
 {
-    static const std::array<std::string, kLetterTypeCount> captions = {
-        toGbk("传统型"), toGbk("数码革命型"), toGbk("电波篇"), toGbk("无敌型")};
+    static const std::array<std::string, kLetterTypeCount> captions = [] {
+        std::array<std::string, kLetterTypeCount> gbk;
+        for (int i = 0; i < kLetterTypeCount; ++i)
+            gbk[static_cast<std::size_t>(i)] = toGbk(kLetterTypes[i].captionUtf8);
+        return gbk;
+    }();
     return captions[static_cast<std::size_t>(indexOf(type))];
 }
 
@@ -20,13 +24,6 @@ std::optional<LetterType> letterTypeCaptioned(std::string_view captionGbk)
             return type;
     }
     return std::nullopt;
-}
-
-std::string_view defaultFileName(LetterType type)
-{
-    static constexpr std::array<std::string_view, kLetterTypeCount> names = {"qtx.txt", "smx.txt",
-                                                                             "dbx.txt", "wdx.txt"};
-    return names[static_cast<std::size_t>(indexOf(type))];
 }
 
 std::optional<LetterType> letterTypeAt(int index)

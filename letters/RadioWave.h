@@ -4,12 +4,15 @@
 #include "InputCheckResult.h"
 #include "LetterBuffer.h"
 #include "LetterNames.h"
+#include "LetterType.h"
 
 #include <string>
 
 namespace letters {
 
 struct RadioWaveAnswers {
+    static constexpr LetterType type = LetterType::RadioWave;
+
     std::string likeWhat;
     std::string dullPlace;
     std::string favouritePlace;

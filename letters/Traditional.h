@@ -4,12 +4,15 @@
 #include "InputCheckResult.h"
 #include "LetterBuffer.h"
 #include "LetterNames.h"
+#include "LetterType.h"
 
 #include <string>
 
 namespace letters {
 
 struct TraditionalAnswers {
+    static constexpr LetterType type = LetterType::Traditional;
+
     std::string hair; // followed by "的头发"
     std::string eyes; // followed by "的眼睛"
     std::string feature;

@@ -11,40 +11,19 @@
 
 namespace platform {
 
-namespace {
-
 using letters::LetterType;
-
-std::size_t answerCount()
-{
-    std::size_t count = 0;
-    for (LetterType type : letters::kAllLetterTypes) {
-        std::visit(
-            [&](const auto& answers) {
-                count += std::size(letters::answerFields<std::decay_t<decltype(answers)>>());
-            },
-            letters::emptyAnswers(type));
-    }
-    return count;
-}
-
-} // namespace
 
 AnswerEdits::AnswerEdits(const QWidget* window, std::span<const AnswerEdit> table)
 {
+    if (!namesEveryAnswerOnce(table))
+        throw std::logic_error(
+            "an answer box table must name every answer once, each in its own box");
     for (const AnswerEdit& entry : table) {
         auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(entry.editName));
         if (edit == nullptr)
             throw std::logic_error(std::string("no answer box named ") + entry.editName);
-        const bool known = std::any_of(edits_.begin(), edits_.end(), [&](const auto& e) {
-            return e.first == entry.answer || e.second == edit;
-        });
-        if (known)
-            throw std::logic_error(std::string("answer box named twice: ") + entry.editName);
         edits_.emplace_back(entry.answer, edit);
     }
-    if (edits_.size() != answerCount())
-        throw std::logic_error("an answer has no box");
 }
 
 QLineEdit* AnswerEdits::editOf(const AnswerMember& answer) const
@@ -64,6 +43,11 @@ letters::LetterAnswers AnswerEdits::read(LetterType type) const
         },
         answers);
     return answers;
+}
+
+void AnswerEdits::clear(LetterType type) const
+{
+    letters::forEachAnswerField(type, [this](const auto& field) { editOf(field.member)->clear(); });
 }
 
 void AnswerEdits::showResets(const letters::PreparedLetter& letter) const

@@ -7,8 +7,7 @@ namespace platform {
 
 void handleError(QWidget* owner, const std::exception& error)
 {
-    // The letter core raises its errors in GBK.
-    showErrorBox(owner, fromGbk(error.what()));
+    showErrorBox(owner, errorText(error));
 }
 
 void guarded(QWidget* owner, const std::function<void()>& handler)

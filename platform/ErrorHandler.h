@@ -16,7 +16,7 @@ namespace platform {
 // Runs `handler`; any exception is shown by the error handler.
 void guarded(QWidget* owner, const std::function<void()>& handler);
 
-// Shows the error's text (GBK, as the letter core raises them).
+// Shows the error's text, decoded by what raised it (platform::errorText).
 void handleError(QWidget* owner, const std::exception& error);
 
 // Connects `signal` of `sender` to `handler`, run through guarded().

@@ -1,6 +1,7 @@
 #include "GbkText.h"
 
 #include "letters/Gbk.h"
+#include "letters/LetterFile.h"
 
 #include <QLineEdit>
 
@@ -26,6 +27,13 @@ std::string gbkText(const QLineEdit* edit)
 void setGbkText(QLineEdit* edit, std::string_view gbk)
 {
     edit->setText(fromGbk(gbk));
+}
+
+QString errorText(const std::exception& error)
+{
+    if (dynamic_cast<const letters::LetterFileError*>(&error) != nullptr)
+        return fromGbk(error.what());
+    return QString::fromLocal8Bit(error.what());
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ QString fromGbk(std::string_view gbk);
 // The text of an edit box as GBK, as a command reads it.
 std::string gbkText(const QLineEdit* edit);
 void setGbkText(QLineEdit* edit, std::string_view gbk);
+
+// The text of an error, decoded by what raised it: the letter core's
+// errors are GBK, any other is in the locale's encoding (UTF-8).
+QString errorText(const std::exception& error);
 
 } // namespace platform

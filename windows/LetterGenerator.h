@@ -33,6 +33,9 @@ public:
     // letters::LetterFileError after the resets are shown.
     bool generate(letters::LetterType type, QPlainTextEdit* preview);
 
+    // Empties the boxes of `type`'s answers.
+    void clearAnswers(letters::LetterType type) { boxes_.clear(type); }
+
     const letters::LetterNames& names() const { return names_; }
 
 private:

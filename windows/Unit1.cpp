@@ -19,6 +19,7 @@
 #include "platform/PreviewBox.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
+#include "platform/TypeList.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -28,7 +29,8 @@ namespace {
 
 constexpr int kClientWidth = 554;
 constexpr int kClientHeight = 417;
-constexpr int kNotApplicablePage = 4;
+// The page after the letters' own, which is no letter type.
+constexpr int kNotApplicablePage = letters::kLetterTypeCount;
 
 using letters::DigitalAnswers;
 using letters::InvincibleAnswers;
@@ -36,7 +38,7 @@ using letters::RadioWaveAnswers;
 using letters::TraditionalAnswers;
 
 // The box of every answer, page by page.
-const platform::AnswerEdit kAnswerEdits[] = {
+constexpr platform::AnswerEdit kAnswerEdits[] = {
     {&TraditionalAnswers::hair, "Edit3"},         {&TraditionalAnswers::eyes, "Edit4"},
     {&TraditionalAnswers::feature, "Edit5"},      {&TraditionalAnswers::character, "Edit6"},
     {&DigitalAnswers::daysKnown, "Edit7"},        {&DigitalAnswers::totalCalls, "Edit8"},
@@ -50,6 +52,7 @@ const platform::AnswerEdit kAnswerEdits[] = {
     {&RadioWaveAnswers::film, "Edit23"},          {&InvincibleAnswers::eyes, "Edit24"},
     {&InvincibleAnswers::beautyShould, "Edit25"}, {&InvincibleAnswers::flowerWish, "Edit26"},
 };
+static_assert(platform::namesEveryAnswerOnce(kAnswerEdits));
 
 QString confirmCaption()
 {
@@ -71,6 +74,7 @@ TForm1::TForm1(QWidget* parent, TAboutBox::Clock aboutClock)
     // later counts the menu bar's height in it.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
+    platform::titleLetterPages(ui->PageControl1);
     edits_ = {nullptr,    ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,
               ui->Edit7,  ui->Edit8,  ui->Edit9,  ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13,
               ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20,
@@ -171,26 +175,12 @@ void TForm1::enableLetterCommands()
 
 void TForm1::BitBtn2Click()
 {
-    switch (ui->PageControl1->currentIndex()) {
-    case 0:
-        clearEdits(3, 6);
-        break;
-    case 1:
-        clearEdits(7, 19);
-        break;
-    case 2:
-        clearEdits(20, 23);
-        break;
-    case 3:
-        clearEdits(24, 26);
-        break;
-    case kNotApplicablePage:
+    const int page = ui->PageControl1->currentIndex();
+    if (const std::optional<letters::LetterType> type = letters::letterTypeAt(page))
+        generator_->clearAnswers(*type);
+    else if (page == kNotApplicablePage)
         // Meant: the English words of the plain message are the program's own.
         platform::showPlainMessage(this, QStringLiteral("Nothing to Clear"));
-        break;
-    default:
-        break;
-    }
 }
 
 void TForm1::BitBtn5Click()

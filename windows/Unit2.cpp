@@ -9,12 +9,16 @@
 #include "platform/Shell.h"
 
 #include <QColor>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QTime>
 
 #include <array>
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -55,6 +59,27 @@ bool isClick(QObject* watched, QEvent* event)
            widget->rect().contains(mouse->position().toPoint());
 }
 
+// Enter, Return or Space: what opens a link that has the keyboard focus.
+bool isOpeningKey(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+           key->key() == Qt::Key_Space;
+}
+
+// The mail and web links are reached with Tab, and show a dotted frame
+// while they have the focus, since a label draws none of its own.
+void makeKeyboardLink(QLabel* link)
+{
+    link->setFocusPolicy(Qt::StrongFocus);
+    link->setStyleSheet(
+        QStringLiteral("QLabel:focus { border: 1px dotted palette(window-text); }"));
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent, Clock clock)
@@ -69,7 +94,12 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
         QPalette palette = link->palette();
         palette.setColor(QPalette::WindowText, QColor(Qt::darkBlue));
         link->setPalette(palette);
+        makeKeyboardLink(link);
     }
+    // Read in order: the mail link, the web link, then OK, which has the
+    // focus when the box opens so that Enter still closes it (showEvent).
+    setTabOrder(ui->Label1, ui->Label2);
+    setTabOrder(ui->Label2, ui->OKButton);
     // A dialog border: fixed size, no minimise or maximise box.
     setFixedSize(362, 296);
     platform::centreOnScreen(this);
@@ -90,8 +120,19 @@ const char* TAboutBox::nickname(int index)
 
 int TAboutBox::drawNicknameIndex(int millisecondsSinceMidnight)
 {
+    // The Mersenne Twister's numbers are the same everywhere, but what
+    // uniform_int_distribution makes of them is each library's own; so the
+    // scaling is spelt out, and a time draws the same name with any
+    // library: the number times the count, its upper half, drawn again in
+    // the rare cases that would favour the first names.
     std::mt19937 generator(static_cast<std::mt19937::result_type>(millisecondsSinceMidnight));
-    return std::uniform_int_distribution<int>(0, kNicknameCount - 1)(generator);
+    constexpr std::uint64_t kCount = kNicknameCount;
+    constexpr std::uint32_t kUneven = static_cast<std::uint32_t>((std::uint64_t(1) << 32) % kCount);
+    while (true) {
+        const std::uint64_t scaled = std::uint64_t(generator()) * kCount;
+        if (static_cast<std::uint32_t>(scaled) >= kUneven)
+            return static_cast<int>(scaled >> 32);
+    }
 }
 
 QString TAboutBox::drawnNickname() const
@@ -106,13 +147,22 @@ void TAboutBox::FormCreate(const Clock& clock)
     ui->Label3->setText(QString::fromUtf8(nickname(drawNicknameIndex(clock()))));
 }
 
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Each showing starts on OK, wherever the focus was left last time.
+    if (!event->spontaneous())
+        ui->OKButton->setFocus();
+}
+
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->Image1 && event->type() == QEvent::MouseButtonDblClick) {
         platform::guarded(this, [this] { Image1DblClick(); });
         return true;
     }
-    if (isClick(watched, event)) {
+    const bool isLink = watched == ui->Label1 || watched == ui->Label2;
+    if (isClick(watched, event) || (isLink && isOpeningKey(event))) {
         if (watched == ui->Label1)
             platform::guarded(this, [this] { Label1Click(); });
         else if (watched == ui->Label2)

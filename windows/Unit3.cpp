@@ -23,7 +23,7 @@ using letters::RadioWaveAnswers;
 using letters::TraditionalAnswers;
 
 // The box of every answer, inner page by inner page.
-const platform::AnswerEdit kAnswerEdits[] = {
+constexpr platform::AnswerEdit kAnswerEdits[] = {
     {&TraditionalAnswers::hair, "Edit4"},         {&TraditionalAnswers::eyes, "Edit5"},
     {&TraditionalAnswers::feature, "Edit6"},      {&TraditionalAnswers::character, "Edit7"},
     {&DigitalAnswers::daysKnown, "Edit20"},       {&DigitalAnswers::totalCalls, "Edit8"},
@@ -37,6 +37,7 @@ const platform::AnswerEdit kAnswerEdits[] = {
     {&RadioWaveAnswers::film, "Edit24"},          {&InvincibleAnswers::eyes, "Edit25"},
     {&InvincibleAnswers::beautyShould, "Edit26"}, {&InvincibleAnswers::flowerWish, "Edit27"},
 };
+static_assert(platform::namesEveryAnswerOnce(kAnswerEdits));
 
 } // namespace
 
@@ -51,6 +52,8 @@ Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twi
     // the steps, bold 新宋体 in the layout, take its size.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 12));
     ui->setupUi(this);
+    platform::listLetterTypes(ui->ComboBox1);
+    platform::titleLetterPages(ui->PageControl2);
     generator_.emplace(this, answerEditTable(), letters::FigureMode::Wizard, fileTable_);
     platform::makeFixedSize(this, 466, 301);
 

@@ -24,6 +24,7 @@ TForm4::TForm4(letters::LetterFileTable& mainTable, QWidget* parent)
     // The dialog font before its controls exist, so none is laid out twice.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
+    platform::listLetterTypes(ui->ComboBox1);
     ui->Label5->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 16, true));
     ui->Label6->setFont(platform::pixelFont(QStringLiteral("新宋体"), 12, true));
     // The list's text is taken exactly as typed: no completion may turn a

@@ -11,7 +11,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -26,15 +25,8 @@ class AnswerWindow : public ::testing::Test {
 protected:
     AnswerWindow()
     {
-        for (LetterType type : letters::kAllLetterTypes) {
-            std::visit(
-                [&](const auto& answers) {
-                    for (const auto& field :
-                         letters::answerFields<std::decay_t<decltype(answers)>>())
-                        add(field.member);
-                },
-                letters::emptyAnswers(type));
-        }
+        for (LetterType type : letters::kAllLetterTypes)
+            letters::forEachAnswerField(type, [&](const auto& field) { add(field.member); });
     }
 
     void add(const platform::AnswerMember& answer)
@@ -81,6 +73,16 @@ TEST_F(AnswerWindow, ReadsEachAnswerFromItsOwnBoxAsGbk)
     EXPECT_EQ(invincible.flowerWish, letters::toGbk("答23"));
     EXPECT_EQ(edits.editOf(&letters::TraditionalAnswers::character), box(3));
 }
+
+// The same rule holds when a window's table compiles.
+constexpr AnswerEdit kTraditionalOnly[] = {
+    {&letters::TraditionalAnswers::hair, "Edit3"},
+    {&letters::TraditionalAnswers::eyes, "Edit4"},
+    {&letters::TraditionalAnswers::feature, "Edit5"},
+    {&letters::TraditionalAnswers::character, "Edit6"},
+};
+static_assert(!platform::namesEveryAnswerOnce(kTraditionalOnly));
+static_assert(!platform::namesEveryAnswerOnce({}));
 
 TEST_F(AnswerWindow, ATableThatLeavesOutNamesTwiceOrMissesABoxIsRefused)
 {

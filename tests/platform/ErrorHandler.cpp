@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 using platform::BoxButton;
@@ -34,6 +35,12 @@ TEST(ErrorHandler, GuardedShowsWhatWasThrownAndReturns)
          QStringLiteral("Cannot open file ./情书.txt: No such file or directory")},
         {"standard error", [] { throw std::runtime_error("I/O error 5 qtx.txt"); },
          QStringLiteral("I/O error 5 qtx.txt")},
+        // Read as GBK, these bytes would show as other characters.
+        {"standard error in UTF-8", [] { throw std::runtime_error("写不进 情书.txt"); },
+         QStringLiteral("写不进 情书.txt")},
+        {"letter file error in GBK, of bytes that are no UTF-8",
+         [] { throw letters::LetterFileError(letters::toGbk("Disk full: 给她的信.txt")); },
+         QStringLiteral("Disk full: 给她的信.txt")},
         {"something else", [] { throw 42; }, QStringLiteral("Unknown error")},
     };
     QWidget owner;
@@ -48,6 +55,17 @@ TEST(ErrorHandler, GuardedShowsWhatWasThrownAndReturns)
                                    {BoxButton::Ok});
         EXPECT_EQ(box.parent, &owner);
     }
+}
+
+TEST(ErrorHandler, AFileSystemErrorShowsItsPathAsTheFileSystemSpellsIt)
+{
+    testing_support::ScriptedBoxes boxes;
+    boxes.answerOk();
+    platform::guarded(nullptr,
+                      [] { static_cast<void>(std::filesystem::file_size("没有的情书.txt")); });
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown().front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("没有的情书.txt"))) << text.toStdString();
 }
 
 TEST(ErrorHandler, AHandlerThatFinishesShowsNoBox)

@@ -35,6 +35,20 @@ QStringList accessibleChildNames(QWidget* widget)
     return names;
 }
 
+QStringList accessibleTextFieldNames(QWidget* widget)
+{
+    QStringList names;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (accessible == nullptr)
+        return names;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child != nullptr && child->role() == QAccessible::EditableText)
+            names.append(child->text(QAccessible::Name));
+    }
+    return names;
+}
+
 namespace {
 
 QString ownName(const QWidget* widget)

@@ -16,6 +16,9 @@ QString accessibleName(QWidget* widget);
 QStringList accessibleLabels(QWidget* widget);
 // The names of the entries of a menu or menu bar, in order.
 QStringList accessibleChildNames(QWidget* widget);
+// The names of the text fields among the children of `widget` as assistive
+// technology sees them, such as an editable drop-down list's own edit box.
+QStringList accessibleTextFieldNames(QWidget* widget);
 
 // The widgets the Tab key goes through, from `first` until it comes back
 // to it, by object name. A widget that is part of a named one (the tab bar

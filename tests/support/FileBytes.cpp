@@ -1,5 +1,7 @@
 #include "FileBytes.h"
 
+#include "StopTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ void writeFileBytes(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
-    ASSERT_TRUE(out.good()) << "cannot write " << path;
+    require(out.good(), "cannot write " + path.string());
 }
 
 std::vector<std::string> listDirectory(const std::filesystem::path& path)

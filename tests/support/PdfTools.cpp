@@ -104,7 +104,9 @@ void expectLinesOnPaper(const QStringList& letterLines, const QStringList& paper
         QString found;
         while (found.size() < line.size() && paper < paperLines.size())
             found += paperLines[paper++];
-        ASSERT_EQ(found.toStdString(), line.toStdString()) << "letter line on paper";
+        EXPECT_EQ(found.toStdString(), line.toStdString()) << "letter line on paper";
+        if (found != line)
+            return; // the rest of the paper no longer lines up
     }
     EXPECT_EQ(paper, paperLines.size())
         << "the paper has more than the letter: "

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <source_location>
+#include <string>
+
 class QWidget;
 
 namespace testing_support {
@@ -13,17 +16,23 @@ void typeText(QWidget* widget, const QString& text);
 // Clicks a button (or any widget) with the left mouse button.
 void click(QWidget* widget);
 
-// Finds a child of `parent` by object name; fails the test when missing.
-template <typename T> T* child(QWidget* parent, const char* name);
+// Finds a child of `parent` by object name; a missing one fails the test
+// at the caller's line and ends it (stopTest).
+template <typename T>
+T* child(QWidget* parent, const char* name,
+         std::source_location caller = std::source_location::current());
 
 } // namespace testing_support
 
-#include <QWidget>
-#include <gtest/gtest.h>
+#include "tests/support/StopTest.h"
 
-template <typename T> T* testing_support::child(QWidget* parent, const char* name)
+#include <QWidget>
+
+template <typename T>
+T* testing_support::child(QWidget* parent, const char* name, std::source_location caller)
 {
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << "no widget named " << name;
+    T* found = parent == nullptr ? nullptr : parent->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        stopTest(std::string("no widget named ") + name, caller);
     return found;
 }

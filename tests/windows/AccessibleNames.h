@@ -45,7 +45,6 @@ inline void expectNames(QWidget* window, const NameTable& table)
 {
     for (const Named& named : table) {
         auto* widget = testing_support::child<QWidget>(window, named.widget);
-        ASSERT_NE(widget, nullptr);
         EXPECT_EQ(testing_support::accessibleName(widget), named.name) << named.widget;
     }
 }

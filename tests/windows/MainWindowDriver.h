@@ -15,6 +15,7 @@
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
 #include "tests/support/ScriptedBoxes.h"
+#include "tests/support/StopTest.h"
 #include "tests/support/Typing.h"
 #include "tests/support/UiDriving.h"
 
@@ -103,10 +104,14 @@ protected:
     QTabWidget* innerPages() { return child<QTabWidget>(form(), "PageControl2"); }
     QPlainTextEdit* preview() { return child<QPlainTextEdit>(form(), "Memo1"); }
 
-    // Brings a page into view by clicking its tab.
+    // Brings a page into view by clicking its tab; when it does not come,
+    // the test ends here (stopTest), since every step after would be taken
+    // on the wrong page.
     static void clickTab(QTabWidget* tabs, int index)
     {
-        ASSERT_TRUE(ui_driving::clickTab(tabs, index)) << "the tab click did not select the page";
+        testing_support::require(ui_driving::clickTab(tabs, index),
+                                 "the click on tab " + std::to_string(index) + " of " +
+                                     tabs->objectName().toStdString() + " did not select its page");
     }
     void showPage(int page) { clickTab(pages(), page); }
     void showInnerPage(int page) { clickTab(innerPages(), page); }
@@ -180,8 +185,8 @@ protected:
         typeAll(kAllAnswers);
         showPage(InvinciblePage);
         generate();
-        ASSERT_TRUE(boxes.shown().isEmpty());
-        ASSERT_FALSE(preview()->toPlainText().isEmpty());
+        testing_support::require(boxes.shown().isEmpty(), "generating showed a box");
+        testing_support::require(!preview()->toPlainText().isEmpty(), "no letter in the preview");
     }
 
     std::string letterFile(const char* name) { return testing_support::readFileBytes(name); }

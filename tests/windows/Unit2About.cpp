@@ -4,9 +4,11 @@
 
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
+#include "tests/support/Accessibility.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/Typing.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +31,22 @@ TAboutBox::Clock fixedClock(int milliseconds)
     return [milliseconds] { return milliseconds; };
 }
 
+// What a clock reading must draw, worked out apart from the program: the
+// first number of the Mersenne Twister seeded with it, times 19, upper 32
+// bits, an index into the nineteen names.
+struct Draw {
+    int milliseconds;
+    int index;
+    const char* nickname;
+};
+constexpr Draw kDraws[] = {
+    {0, 10, "豆豆"},          {1, 7, "小燕子"},        {999, 15, "小白"},
+    {60'000, 13, "阿星"},     {3'600'000, 14, "糖糖"}, {7'777'777, 6, "胖胖"},
+    {43'200'000, 18, "小树"}, {43'210'123, 12, "老K"}, {86'399'999, 0, "小雨"},
+};
+constexpr int kNoon = 43'200'000;
+const QString kNoonNickname = QStringLiteral("小树");
+
 class AboutBox : public testing_support::InScratchDirectory {
 protected:
     AboutBox()
@@ -41,7 +59,7 @@ protected:
     void doubleClickIcon() { QTest::mouseDClick(label("Image1"), Qt::LeftButton); }
 
     QStringList opened;
-    TAboutBox box{nullptr, fixedClock(12 * 3600 * 1000)};
+    TAboutBox box{nullptr, fixedClock(kNoon)};
 };
 
 TEST_F(AboutBox, ShowsItsCredits)
@@ -101,7 +119,7 @@ TEST_F(AboutBox, HidesTheNicknameLineUntilTheIconIsDoubleClicked)
     EXPECT_TRUE(label("Label3")->isVisible());
     EXPECT_TRUE(label("Label4")->isVisible());
     EXPECT_EQ(label("Comments")->text(), QStringLiteral("作者：墨客（Moke）"));
-    EXPECT_EQ(label("Label3")->text(), box.drawnNickname());
+    EXPECT_EQ(label("Label3")->text(), kNoonNickname);
 
     // The line reads 若有任何疑问，请到联系 followed by the nickname.
     const QRect question = label("Label4")->geometry();
@@ -116,7 +134,6 @@ TEST_F(AboutBox, HidesTheNicknameLineUntilTheIconIsDoubleClicked)
 
 TEST_F(AboutBox, KeepsTheSameNicknameRevealedOnEveryShowing)
 {
-    const QString drawn = box.drawnNickname();
     for (int showing = 0; showing < 3; ++showing) {
         SCOPED_TRACE(showing);
         box.show();
@@ -126,7 +143,7 @@ TEST_F(AboutBox, KeepsTheSameNicknameRevealedOnEveryShowing)
         }
         EXPECT_TRUE(label("Label3")->isVisible());
         EXPECT_TRUE(label("Label4")->isVisible());
-        EXPECT_EQ(label("Label3")->text(), drawn);
+        EXPECT_EQ(label("Label3")->text(), kNoonNickname);
         EXPECT_EQ(label("Comments")->text(), QStringLiteral("作者：墨客（Moke）"));
         testing_support::click(child<QPushButton>(&box, "OKButton"));
         EXPECT_FALSE(box.isVisible());
@@ -185,6 +202,83 @@ TEST_F(AboutBox, HandsItsLinksToTheShell)
     EXPECT_TRUE(box.isVisible());
 }
 
+// The box shown and active, with the keyboard focus where it opens.
+bool showActive(TAboutBox& box)
+{
+    box.show();
+    box.activateWindow();
+    return QTest::qWaitForWindowActive(&box);
+}
+
+TEST_F(AboutBox, TabGoesFromOkToTheMailLinkAndTheWebLink)
+{
+    ASSERT_TRUE(showActive(box));
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(&box, "OKButton"));
+    EXPECT_EQ(testing_support::tabChain(child<QPushButton>(&box, "OKButton")),
+              QStringList({"OKButton", "Label1", "Label2"}));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AboutBox, EnterOrSpaceOpensTheLinkTheFocusIsOn)
+{
+    struct Press {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Press presses[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+    };
+    struct Link {
+        int tabs; // from OK
+        const char* name;
+        QString target;
+    };
+    const Link links[] = {
+        {1, "Label1", QStringLiteral("mailto:yunjian@example.com")},
+        {2, "Label2", QStringLiteral("https://yunjian.example.com/")},
+    };
+    ASSERT_TRUE(showActive(box));
+    for (const Link& link : links) {
+        for (const Press& press : presses) {
+            SCOPED_TRACE(std::string(link.name) + " " + press.name);
+            child<QPushButton>(&box, "OKButton")->setFocus(Qt::TabFocusReason);
+            for (int tab = 0; tab < link.tabs; ++tab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, label(link.name));
+            opened.clear();
+            QTest::keyClick(focused, press.key, press.modifiers);
+            EXPECT_EQ(opened, QStringList{link.target});
+            // The key opened the link; it did not reach OK.
+            EXPECT_TRUE(box.isVisible());
+        }
+        opened.clear();
+        QTest::keyClick(label(link.name), Qt::Key_A);
+        QTest::keyClick(label(link.name), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(AboutBox, OpensWithOkFocusedWhereverTheFocusWasLeft)
+{
+    ASSERT_TRUE(showActive(box));
+    QTest::keyClick(child<QPushButton>(&box, "OKButton"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), label("Label2"));
+    QTest::keyClick(label("Label2"), Qt::Key_Escape);
+    ASSERT_FALSE(box.isVisible());
+
+    ASSERT_TRUE(showActive(box));
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(&box, "OKButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST(AboutBoxNicknames, AreNineteenDistinctNames)
 {
     QSet<QString> names;
@@ -197,21 +291,19 @@ TEST(AboutBoxNicknames, AreNineteenDistinctNames)
     EXPECT_EQ(names.size(), TAboutBox::kNicknameCount);
 }
 
-TEST(AboutBoxNicknames, TheBoxShowsTheDrawForItsClock)
+TEST(AboutBoxNicknames, TheBoxRevealsTheNameItsClockMustDraw)
 {
-    QSet<QString> seen;
-    for (int ms : {0, 1, 999, 3'600'000, 43'210'123, 86'399'999}) {
-        SCOPED_TRACE(ms);
-        TAboutBox first(nullptr, fixedClock(ms));
-        TAboutBox second(nullptr, fixedClock(ms));
-        const QString expected =
-            QString::fromUtf8(TAboutBox::nickname(TAboutBox::drawNicknameIndex(ms)));
-        EXPECT_EQ(first.drawnNickname(), expected);
-        EXPECT_EQ(second.drawnNickname(), expected);
-        seen.insert(first.drawnNickname());
+    for (const Draw& draw : kDraws) {
+        SCOPED_TRACE(draw.milliseconds);
+        TAboutBox box(nullptr, fixedClock(draw.milliseconds));
+        box.show();
+        QTest::mouseDClick(child<QLabel>(&box, "Image1"), Qt::LeftButton);
+        QLabel* name = child<QLabel>(&box, "Label3");
+        ASSERT_TRUE(name->isVisible());
+        EXPECT_EQ(name->text(), QString::fromUtf8(draw.nickname));
+        EXPECT_EQ(TAboutBox::drawNicknameIndex(draw.milliseconds), draw.index);
+        EXPECT_STREQ(TAboutBox::nickname(draw.index), draw.nickname);
     }
-    // The clock decides: six times of day do not all draw the same name.
-    EXPECT_GT(seen.size(), 1);
 }
 
 TEST(AboutBoxNicknames, TheRealClockDrawsOneOfTheNames)

@@ -55,6 +55,10 @@ TEST(WizardAccessibility, EveryControlIsHeardByThePromptBesideIt)
     EXPECT_EQ(types->accessibleName(), QStringLiteral("选择情书类型"));
     EXPECT_EQ(accessibleName(types), QStringLiteral("请选择"));
     EXPECT_TRUE(testing_support::accessibleLabels(types).isEmpty());
+    // There the list's own edit box is a text field of its own, heard by
+    // the list's name.
+    EXPECT_EQ(testing_support::accessibleTextFieldNames(types),
+              QStringList{QStringLiteral("选择情书类型")});
 }
 
 // A step (and on the answers step a type and its inner page), and the

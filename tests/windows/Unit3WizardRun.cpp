@@ -204,6 +204,21 @@ TEST_F(WizardSteps, OnlyTheCurrentStepsTabIsVisibleGoingForwardAndBack)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST_F(WizardSteps, TheListAndTheAnswerPagesNameTheFourTypesInOrder)
+{
+    WizardDriver driver;
+    const QStringList captions = {QStringLiteral("传统型"), QStringLiteral("数码革命型"),
+                                  QStringLiteral("电波篇"), QStringLiteral("无敌型")};
+    QStringList listed;
+    for (int i = 0; i < driver.typeList()->count(); ++i)
+        listed << driver.typeList()->itemText(i);
+    EXPECT_EQ(listed, captions);
+    QStringList titled;
+    for (int i = 0; i < driver.answerPages()->count(); ++i)
+        titled << driver.answerPages()->tabText(i);
+    EXPECT_EQ(titled, captions);
+}
+
 TEST_F(WizardSteps, StepsAreInBoldXinSongOfTheDialogsSize)
 {
     WizardDriver driver;

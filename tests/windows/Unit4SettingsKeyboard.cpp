@@ -29,6 +29,10 @@ TEST(SettingsAccessibility, TheListTheFieldAndTheButtonsAreHeardByTheirPrompts)
     // its own name is its text.
     EXPECT_EQ(testing_support::accessibleLabels(child<QWidget>(&dialog, "ComboBox1")),
               QStringList({QStringLiteral("类型："), QStringLiteral("文件名")}));
+    // Its own edit box, a text field of its own there, is heard by the
+    // prompt.
+    EXPECT_EQ(testing_support::accessibleTextFieldNames(child<QWidget>(&dialog, "ComboBox1")),
+              QStringList{QStringLiteral("类型：")});
 }
 
 TEST(SettingsTabOrder, GoesFromTheListToTheNameToTheButtons)
