@@ -11,6 +11,8 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 string(APPEND CMAKE_CXX_FLAGS " ${debian_CPPFLAGS} ${debian_CXXFLAGS}")
+# Debian's -O2 decides the optimisation, as in the distribution's builds.
+set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${debian_LDFLAGS}")
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " ${debian_LDFLAGS}")
 message(STATUS "Debian build flags: ${debian_CPPFLAGS} ${debian_CXXFLAGS} ${debian_LDFLAGS}")

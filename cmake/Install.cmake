@@ -1,7 +1,7 @@
 # Where `cmake --install` puts the programs, their manual pages (written in
 # docs/man), the help, the menu entry, the icon, the AppStream description,
-# dedar-letter's bash completion, and the copyright and changelog a Debian
-# package carries: the places a Linux desktop looks.
+# dedar-letter's bash completion, and the copyright, changelog and checker
+# overrides a Debian package carries: the places a Linux desktop looks.
 
 # One id names the menu entry, the icon and the metadata alike.
 set(DEDAR_APP_ID org.example.dedar)
@@ -56,5 +56,8 @@ add_custom_command(OUTPUT ${changelog}.gz
                    VERBATIM)
 add_custom_target(changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What Debian's checker is told to accept, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dedar)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
