@@ -81,8 +81,12 @@ TEST_F(ManualPages, NameTheirProgram)
 // as its two halves.
 std::vector<std::pair<std::string, std::string>> helpOptions()
 {
+    // The locale, and what a sanitizer build needs.
+    std::vector<std::string> environment =
+        testing_support::passedOn({"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"});
+    environment.push_back("LC_ALL=C.UTF-8");
     const ProcessOutcome outcome = testing_support::runProcess(
-        {.program = DEDAR_LETTER_PATH, .arguments = {"--help"}, .environment = {"LC_ALL=C.UTF-8"}});
+        {.program = DEDAR_LETTER_PATH, .arguments = {"--help"}, .environment = environment});
     EXPECT_TRUE(outcome.exitedWith(0)) << outcome.err;
     std::vector<std::pair<std::string, std::string>> options;
     std::istringstream lines(outcome.out);

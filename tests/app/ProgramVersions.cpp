@@ -28,8 +28,12 @@ std::string firstMatch(const std::string& text, const std::string& pattern)
 
 std::string output(const char* program, std::vector<std::string> arguments)
 {
+    // The locale, and what a sanitizer build needs.
+    std::vector<std::string> environment =
+        testing_support::passedOn({"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"});
+    environment.push_back("LC_ALL=C.UTF-8");
     const testing_support::ProcessOutcome outcome = runProcess(
-        {.program = program, .arguments = std::move(arguments), .environment = {"LC_ALL=C.UTF-8"}});
+        {.program = program, .arguments = std::move(arguments), .environment = environment});
     EXPECT_TRUE(outcome.exitedWith(0)) << program << ": " << outcome.err;
     return outcome.out;
 }
