@@ -41,8 +41,9 @@ bench: deps
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-# A Debian package of the installed program, checked by unpacking it into a
-# scratch root: build/package/dedar_<version>_<arch>.deb.
+# A Debian package of the installed program (the `package` preset),
+# checked in a scratch root, under Wayland and by lintian:
+# build/package/dedar_<version>_<arch>.deb.
 package: deps
 	scripts/build-package
 	scripts/check-package build/package/dedar_*.deb

@@ -52,6 +52,10 @@ int runLetterCommand(const std::vector<std::string>& args, std::ostream& out, st
         out << letters::gbkToCodeset(letters::toGbk(helpText()), charset.c_str());
         return kExitWritten;
     }
+    if (request.version) {
+        out << versionText();
+        return kExitWritten;
+    }
 
     letters::LetterFileTable files;
     if (request.typedFileName) {

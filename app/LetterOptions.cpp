@@ -2,6 +2,8 @@
 
 #include "letters/Gbk.h"
 
+#include "ProgramVersion.h"
+
 #include <algorithm>
 #include <type_traits>
 
@@ -15,6 +17,8 @@ constexpr std::string_view kFrom = "--from";
 constexpr std::string_view kTo = "--to";
 constexpr std::string_view kFile = "--file";
 constexpr std::string_view kMode = "--mode";
+constexpr std::string_view kHelp = "--help";
+constexpr std::string_view kVersion = "--version";
 
 // "--" and the core's name for the answer.
 std::string optionName(std::string_view answer)
@@ -59,13 +63,23 @@ letters::FigureMode parseMode(const std::string& argument)
     throw UsageError("--mode takes main or wizard, not " + argument);
 }
 
-std::string optionLine(std::string_view name, std::string_view question)
+// The question of an answer: the words around its field.
+template <typename Field> std::string question(const Field& field)
 {
-    std::string line(name);
-    line += "  ";
-    line += question;
-    line += '\n';
-    return line;
+    std::string text(field.before);
+    if (!field.after.empty())
+        text += "…" + std::string(field.after);
+    return text;
+}
+
+std::string optionLine(const OptionHelp& option)
+{
+    return option.name + "  " + option.text + '\n';
+}
+
+std::string typeHeading(LetterType type)
+{
+    return letters::fromGbk(letters::caption(type)) + " (" + std::string(typeWord(type)) + "):\n";
 }
 
 } // namespace
@@ -82,8 +96,12 @@ LetterRequest parseArguments(const std::vector<std::string>& args, const char* c
     std::map<std::string, std::string, std::less<>> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& argument = args[i];
-        if (argument == "--help" || argument == "-h") {
+        if (argument == kHelp || argument == "-h") {
             request.help = true;
+            return request;
+        }
+        if (argument == kVersion) {
+            request.version = true;
             return request;
         }
         if (!argument.starts_with("--")) {
@@ -153,6 +171,29 @@ std::string_view usageLine()
            "[--mode main|wizard]";
 }
 
+std::vector<HelpSection> helpSections()
+{
+    std::vector<HelpSection> sections;
+    sections.push_back(
+        {std::nullopt,
+         {{std::string(kFrom), "NAME", "您的名字"}, {std::string(kTo), "NAME", "您女友的名字"}}});
+    for (LetterType type : letters::kAllLetterTypes) {
+        HelpSection& section = sections.emplace_back(HelpSection{type, {}});
+        letters::forEachAnswerField(type, [&](const auto& field) {
+            section.options.push_back({optionName(field.option), "ANSWER", question(field)});
+        });
+    }
+    sections.push_back(
+        {std::nullopt,
+         {{std::string(kFile), "NAME", "改为：只填文件名，不用填后缀，情书存为.txt文件"},
+          {std::string(kMode), "main|wizard",
+           "main（主窗口，默认）或 wizard（向导）：数据不真实时，主窗口不计算电话的数字，"
+           "向导全部计算"},
+          {std::string(kHelp), "", "列出所有选项"},
+          {std::string(kVersion), "", "显示版本号"}}});
+    return sections;
+}
+
 std::string helpText()
 {
     std::string text(usageLine());
@@ -161,25 +202,19 @@ std::string helpText()
         text += std::string(typeWord(type)) + ", " + std::to_string(letters::indexOf(type)) + ", " +
                 letters::fromGbk(letters::caption(type)) + '\n';
     }
-    text += '\n';
-    text += optionLine(kFrom, "您的名字");
-    text += optionLine(kTo, "您女友的名字");
-    for (LetterType type : letters::kAllLetterTypes) {
-        text += '\n' + letters::fromGbk(letters::caption(type)) + " (" +
-                std::string(typeWord(type)) + "):\n";
-        letters::forEachAnswerField(type, [&](const auto& field) {
-            std::string question(field.before);
-            if (!field.after.empty())
-                question += "…" + std::string(field.after);
-            text += optionLine(optionName(field.option), question);
-        });
+    for (const HelpSection& section : helpSections()) {
+        text += '\n';
+        if (section.type)
+            text += typeHeading(*section.type);
+        for (const OptionHelp& option : section.options)
+            text += optionLine(option);
     }
-    text += '\n';
-    text += optionLine(kFile, "改为：只填文件名，不用填后缀，情书存为.txt文件");
-    text += optionLine(kMode, "main（主窗口，默认）或 wizard（向导）：数据不真实时，"
-                              "主窗口不计算电话的数字，向导全部计算");
-    text += optionLine("--help", "列出所有选项");
     return text;
+}
+
+std::string versionText()
+{
+    return "dedar-letter " + std::string(program_version::kNumber) + '\n';
 }
 
 } // namespace app

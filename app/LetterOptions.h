@@ -18,6 +18,24 @@ namespace app {
 // The word that names the type on the command line ("traditional", ...).
 std::string_view typeWord(letters::LetterType type);
 
+// An option as the help and the manual pages list it (UTF-8): its name,
+// the word for its value (empty when it takes none), and what it asks for
+// or does.
+struct OptionHelp {
+    std::string name; // "--hair"
+    std::string_view value;
+    std::string text;
+};
+
+// The options in the order the help lists them: first those every letter
+// takes (the names), then each type's answers, then again those of every
+// letter (--file, --mode, --help, --version).
+struct HelpSection {
+    std::optional<letters::LetterType> type; // whose answers; none: every letter's
+    std::vector<OptionHelp> options;
+};
+std::vector<HelpSection> helpSections();
+
 // Arguments that do not make a command line; what() says why, in the
 // terminal's encoding.
 class UsageError : public std::runtime_error {
@@ -28,6 +46,7 @@ public:
 // What the arguments ask for. Names, file name and answers are GBK.
 struct LetterRequest {
     bool help = false;
+    bool version = false;
     letters::LetterType type = letters::LetterType::Traditional;
     std::string sender;
     std::string recipient;
@@ -38,7 +57,7 @@ struct LetterRequest {
 };
 
 // Reads the arguments (program name excluded), given in `codeset`.
-// Raises UsageError. "--help" ends the reading at once.
+// Raises UsageError. "--help" and "--version" end the reading at once.
 LetterRequest parseArguments(const std::vector<std::string>& args, const char* codeset);
 
 // The type's answers record; an answer not given is empty.
@@ -49,5 +68,8 @@ std::string_view usageLine();
 
 // Every option beside its question, UTF-8, one per line.
 std::string helpText();
+
+// The program's name and version, on one line.
+std::string versionText();
 
 } // namespace app

@@ -31,8 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # The C and C++ libraries, with the versions the binaries need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Typing Chinese needs an input method; Qt 6 talks to ibus on its own and
-# to fcitx5 through its plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fcitx5-frontend-qt6 | ibus")
+# to fcitx5 through its plugin. Qt's Wayland plugin lets the program run
+# natively in a Wayland session (GNOME's, on Debian) instead of through
+# XWayland. The about box opens its web and mail links with the desktop's
+# opener, xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fcitx5-frontend-qt6 | ibus, qt6-wayland, xdg-utils")
 
 # The help lookup is compiled in from the install prefix, so a package must
 # come from a build configured for the prefix it installs into.

@@ -19,8 +19,10 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
     {
+        // Short words: the compiler copies a long literal in pieces, and a
+        // word cut in two reads as a misspelling to Debian's checker.
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::invalid_argument(std::string("unknown character set: ") + to + " / " + from);
+            throw std::invalid_argument(std::string("iconv lacks ") + from + " to " + to);
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;

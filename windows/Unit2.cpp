@@ -8,6 +8,8 @@
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 
+#include "ProgramVersion.h"
+
 #include <QColor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,6 +92,8 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
     ui->setupUi(this);
     ui->Image1->setPixmap(platform::programPicture());
     ui->Image3->setPixmap(QPixmap(QStringLiteral(":/about-banner.png")));
+    ui->Version->setText(
+        QString::fromUtf8(program_version::kAboutText.data(), program_version::kAboutText.size()));
     for (QLabel* link : {ui->Label1, ui->Label2}) {
         QPalette palette = link->palette();
         palette.setColor(QPalette::WindowText, QColor(Qt::darkBlue));

@@ -142,8 +142,22 @@ TEST_F(LetterArguments, HelpNamesEveryQuestion)
             if (at != std::string::npos)
                 after = at + 1; // in the order of the fields
         }
-        for (const char* option : {"--file", "--mode", "--help"})
+        for (const char* option : {"--file", "--mode", "--help", "--version"})
             EXPECT_NE(help.find(std::string("\n") + option + "  "), std::string::npos) << option;
+    }
+    EXPECT_TRUE(listDirectory(scratch()).empty());
+}
+
+// Like --help, --version answers whatever else the line holds, and
+// writes nothing.
+TEST_F(LetterArguments, VersionEndsTheReading)
+{
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--version"}, {"radio", "--version", "--from"}}) {
+        const Outcome outcome = run(args, "UTF-8");
+        EXPECT_EQ(outcome.status, app::kExitWritten);
+        EXPECT_EQ(outcome.out, "dedar-letter " DEDAR_PROJECT_VERSION "\n");
+        EXPECT_EQ(outcome.err, "");
     }
     EXPECT_TRUE(listDirectory(scratch()).empty());
 }

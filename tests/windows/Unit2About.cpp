@@ -26,6 +26,15 @@ using testing_support::child;
 
 namespace {
 
+// The version line for the project's version "3.0.1007": major.minor, the
+// release stage and the build number.
+QString versionLine()
+{
+    const QStringList parts = QStringLiteral(DEDAR_PROJECT_VERSION).split(QLatin1Char('.'));
+    return QStringLiteral("Version %1.%2 Alpha Built(%3)")
+        .arg(parts.value(0), parts.value(1), parts.value(2));
+}
+
 TAboutBox::Clock fixedClock(int milliseconds)
 {
     return [milliseconds] { return milliseconds; };
@@ -77,7 +86,7 @@ TEST_F(AboutBox, ShowsItsCredits)
     };
     const std::vector<Text> texts = {
         {"ProductName", QStringLiteral("云笺dedar "), true},
-        {"Version", QStringLiteral("Version 3.0 Alpha Built(1007)"), true},
+        {"Version", versionLine(), true},
         {"Comments", QStringLiteral("作者：云笺"), true},
         {"Label5", QStringLiteral("感谢听雨虚拟社区提供情书模板"), false},
         {"Label4", QStringLiteral("若有任何疑问，请到联系"), false},
