@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace paper {
 
 namespace {
 
@@ -188,4 +188,4 @@ QString letterFontFamily(const QString& text)
     return kLetterFamily;
 }
 
-} // namespace platform
+} // namespace paper
