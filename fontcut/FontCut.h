@@ -14,7 +14,9 @@ struct hb_face_t;
 // licence records, as its licence asks.
 namespace fontcut {
 
-// The names a cut goes by instead of the installed face's.
+// The names a cut goes by instead of the installed face's. The outlines
+// keep the family, full and PostScript names too, in printable ASCII only:
+// a cut under other names fails.
 struct CutNames {
     std::u16string family;
     std::u16string style;
