@@ -1,27 +1,7 @@
 # The program's own cuts of the Noto CJK SC faces, holding just the
-# characters of its texts (scripts/subset-fonts says why), compiled into
-# `target` uncompressed under :/fonts/. Called once every target whose texts
-# the cut holds is defined.
-
-# Debian's fontTools is installed for the system's Python, which need not be
-# the first python3 on the PATH: take the first one that has it.
-if(NOT DEDAR_FONT_PYTHON)
-  find_program(path_python3 NAMES python3)
-  foreach(candidate /usr/bin/python3 ${path_python3})
-    if(EXISTS ${candidate})
-      execute_process(COMMAND ${candidate} -c "import fontTools.subset"
-                      RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
-      if(missing EQUAL 0)
-        set(DEDAR_FONT_PYTHON ${candidate} CACHE FILEPATH "Python with fontTools")
-        break()
-      endif()
-    endif()
-  endforeach()
-  if(NOT DEDAR_FONT_PYTHON)
-    message(FATAL_ERROR "No python3 with fontTools found; "
-                        "run scripts/install-deps (it installs python3-fonttools)")
-  endif()
-endif()
+# characters of its texts (tools/font-cut says why), compiled into `target`
+# uncompressed under :/fonts/. Called once every target whose texts the cut
+# holds is defined.
 
 # The characters come from the sources (layouts included) of the targets
 # named after TEXTS_OF: every file whose text the windows show.
@@ -41,15 +21,19 @@ function(dedar_add_own_fonts target)
   list(REMOVE_DUPLICATES text_sources)
 
   set(font_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
-  set(script ${PROJECT_SOURCE_DIR}/scripts/subset-fonts)
+  set(font_cut $<TARGET_FILE:font-cut>)
+  if(DEDAR_SANITIZE)
+    # fontconfig keeps its caches for the life of the process.
+    set(font_cut ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${font_cut})
+  endif()
   # The character set is rewritten only when it changes (the stamp records
   # that it was looked at), so the cut below runs again only then.
   add_custom_command(
     OUTPUT ${font_dir}/characters.stamp
     BYPRODUCTS ${font_dir}/characters.txt
-    COMMAND ${DEDAR_FONT_PYTHON} ${script} --characters ${font_dir}/characters.txt ${text_sources}
+    COMMAND ${font_cut} --characters ${font_dir}/characters.txt ${text_sources}
     COMMAND ${CMAKE_COMMAND} -E touch ${font_dir}/characters.stamp
-    DEPENDS ${script} ${text_sources}
+    DEPENDS font-cut ${text_sources}
     COMMENT "Collecting the characters of the program's texts"
     VERBATIM)
   add_custom_target(${target}_font_characters DEPENDS ${font_dir}/characters.stamp)
@@ -60,10 +44,12 @@ function(dedar_add_own_fonts target)
   endforeach()
   add_custom_command(
     OUTPUT ${fonts}
-    COMMAND ${DEDAR_FONT_PYTHON} ${script} ${font_dir} ${font_dir}/characters.txt
-    DEPENDS ${script} ${font_dir}/characters.txt
+    COMMAND ${font_cut} ${font_dir} ${font_dir}/characters.txt
+    DEPENDS font-cut ${font_dir}/characters.txt
     COMMENT "Cutting the program's fonts from Noto CJK SC"
     VERBATIM)
   qt_add_resources(${target} dedar_fonts PREFIX /fonts BASE ${font_dir} FILES ${fonts}
                    OPTIONS --no-compress)
+  # Where the tests find the characters the cuts must hold.
+  set_property(GLOBAL PROPERTY DEDAR_FONT_CHARACTERS ${font_dir}/characters.txt)
 endfunction()

@@ -8,12 +8,12 @@
 
 #include "letters/InputCheckResult.h"
 #include "letters/LetterType.h"
+#include "paper/LetterPrinting.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/Help.h"
-#include "platform/LetterPrinting.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/PreviewBox.h"
@@ -244,14 +244,14 @@ void TForm1::W1Click()
 
 void TForm1::N8Click()
 {
-    platform::printLetterOnChosenPrinter(this, ui->Memo1->toPlainText(),
-                                         platform::fromGbk(previewFileName_));
+    paper::printLetterOnChosenPrinter(this, ui->Memo1->toPlainText(),
+                                      platform::fromGbk(previewFileName_));
 }
 
 void TForm1::N9Click()
 {
-    platform::exportLetterPdfToChosenFile(this, ui->Memo1->toPlainText(),
-                                          platform::fromGbk(previewFileName_));
+    paper::exportLetterPdfToChosenFile(this, ui->Memo1->toPlainText(),
+                                       platform::fromGbk(previewFileName_));
 }
 
 void TForm1::A1Click()

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The face a letter is laid out in on paper.
-namespace platform {
+namespace paper {
 
 // Registers a cut of the installed Noto Serif CJK SC face holding exactly
 // the characters of `text` and returns its family, "Dedar Letter Serif".
@@ -13,4 +13,4 @@ namespace platform {
 // the windows draw letters in.
 QString letterFontFamily(const QString& text);
 
-} // namespace platform
+} // namespace paper

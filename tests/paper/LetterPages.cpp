@@ -1,8 +1,8 @@
 // The letter on paper, read back with poppler's tools: its own characters
 // (never the Kangxi radicals that share their outlines), its lines, wraps
 // and pages, A4, embedded fonts; printing and PDF export agree.
-#include "platform/LetterFont.h"
-#include "platform/LetterPrinting.h"
+#include "paper/LetterFont.h"
+#include "paper/LetterPrinting.h"
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
@@ -25,7 +25,7 @@ protected:
     std::filesystem::path exported(const QString& letter, const QString& title = "qtx.txt")
     {
         const std::filesystem::path path = scratch() / "letter.pdf";
-        const QByteArray pdf = platform::letterPdf(letter, title);
+        const QByteArray pdf = paper::letterPdf(letter, title);
         writeFileBytes(path, pdf.toStdString());
         return path;
     }
@@ -113,7 +113,7 @@ TEST_F(LetterPages, PrintingPutsTheSamePageOnThePrinter)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(printed.string()));
-    platform::printLetter(printer, letter, QStringLiteral("qtx.txt"));
+    paper::printLetter(printer, letter, QStringLiteral("qtx.txt"));
 
     EXPECT_EQ(pdfText(printed).toStdString(), pdfText(exportedPdf).toStdString());
     EXPECT_EQ(pdfInfoField(printed, "Page size"), pdfInfoField(exportedPdf, "Page size"));
@@ -122,16 +122,14 @@ TEST_F(LetterPages, PrintingPutsTheSamePageOnThePrinter)
 
 TEST(LetterFont, TheCutHasAFamilyOfItsOwnAndLeavesTheInstalledFaceWhole)
 {
-    ASSERT_EQ(platform::letterFontFamily(QStringLiteral("人")),
-              QStringLiteral("Dedar Letter Serif"));
+    ASSERT_EQ(paper::letterFontFamily(QStringLiteral("人")), QStringLiteral("Dedar Letter Serif"));
     QFont cut(QStringLiteral("Dedar Letter Serif"));
     cut.setStyleStrategy(QFont::NoFontMerging);
     EXPECT_TRUE(QRawFont::fromFont(cut).supportsCharacter(QChar(u'人')));
     EXPECT_FALSE(QRawFont::fromFont(cut).supportsCharacter(QChar(u'爱')));
 
     // A new cut replaces the old one; the installed face still has all.
-    ASSERT_EQ(platform::letterFontFamily(QStringLiteral("爱")),
-              QStringLiteral("Dedar Letter Serif"));
+    ASSERT_EQ(paper::letterFontFamily(QStringLiteral("爱")), QStringLiteral("Dedar Letter Serif"));
     EXPECT_TRUE(QRawFont::fromFont(cut).supportsCharacter(QChar(u'爱')));
     EXPECT_FALSE(QRawFont::fromFont(cut).supportsCharacter(QChar(u'人')));
     QFont installed(QStringLiteral("Noto Serif CJK SC"));
@@ -142,9 +140,9 @@ TEST(LetterFont, TheCutHasAFamilyOfItsOwnAndLeavesTheInstalledFaceWhole)
 
 TEST(LetterPdfName, TheTxtOfTheLetterFileBecomesPdf)
 {
-    EXPECT_EQ(platform::pdfFileName("qtx.txt"), QStringLiteral("qtx.pdf"));
-    EXPECT_EQ(platform::pdfFileName(QStringLiteral("情书.txt")), QStringLiteral("情书.pdf"));
-    EXPECT_EQ(platform::pdfFileName(QStringLiteral("情书")), QStringLiteral("情书.pdf"));
+    EXPECT_EQ(paper::pdfFileName("qtx.txt"), QStringLiteral("qtx.pdf"));
+    EXPECT_EQ(paper::pdfFileName(QStringLiteral("情书.txt")), QStringLiteral("情书.pdf"));
+    EXPECT_EQ(paper::pdfFileName(QStringLiteral("情书")), QStringLiteral("情书.pdf"));
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace paper {
 
 namespace {
 
@@ -120,4 +120,4 @@ int paintLetterPages(QPagedPaintDevice& device, const QString& letter)
     return pages;
 }
 
-} // namespace platform
+} // namespace paper

@@ -1,11 +1,11 @@
 #include "LetterPrinting.h"
 
-#include "FileDialogs.h"
-#include "GbkText.h"
 #include "LetterPages.h"
-#include "Printers.h"
 
 #include "letters/LetterFile.h"
+#include "platform/FileDialogs.h"
+#include "platform/GbkText.h"
+#include "platform/Printers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <string>
 
-namespace platform {
+namespace paper {
 
 namespace {
 
@@ -52,7 +52,7 @@ void printLetter(QPrinter& printer, const QString& letter, const QString& title)
 void printLetterOnChosenPrinter(QWidget* parent, const QString& letter,
                                 const QString& letterFileName)
 {
-    const std::unique_ptr<QPrinter> printer = choosePrinter(parent);
+    const std::unique_ptr<QPrinter> printer = platform::choosePrinter(parent);
     if (printer)
         printLetter(*printer, letter, letterFileName);
 }
@@ -60,18 +60,18 @@ void printLetterOnChosenPrinter(QWidget* parent, const QString& letter,
 void exportLetterPdfToChosenFile(QWidget* parent, const QString& letter,
                                  const QString& letterFileName)
 {
-    SaveFileRequest request;
+    platform::SaveFileRequest request;
     request.caption = QStringLiteral("导出为PDF");
     request.proposedPath = QDir::current().absoluteFilePath(pdfFileName(letterFileName));
     request.filter = QStringLiteral("PDF (*.pdf)");
     request.parent = parent;
-    const QString chosen = askSaveFileName(request);
+    const QString chosen = platform::askSaveFileName(request);
     if (chosen.isEmpty())
         return;
     const QByteArray pdf = letterPdf(letter, letterFileName);
     const std::filesystem::path target(QFile::encodeName(chosen).toStdString());
     letters::replaceFileAt(target, std::string_view(pdf.constData(), pdf.size()),
-                           toGbk(QFileInfo(chosen).fileName()));
+                           platform::toGbk(QFileInfo(chosen).fileName()));
 }
 
 QString pdfFileName(const QString& letterFileName)
@@ -82,4 +82,4 @@ QString pdfFileName(const QString& letterFileName)
     return name + QStringLiteral(".pdf");
 }
 
-} // namespace platform
+} // namespace paper

@@ -8,7 +8,7 @@ class QWidget;
 
 // Printing the letter and saving it as a PDF, both laid out by
 // paintLetterPages().
-namespace platform {
+namespace paper {
 
 // The letter as a PDF document titled `title`, created by "云笺dedar".
 QByteArray letterPdf(const QString& letter, const QString& title);
@@ -31,4 +31,4 @@ void exportLetterPdfToChosenFile(QWidget* parent, const QString& letter,
 // "qtx.txt" → "qtx.pdf"; a name without ".txt" gets ".pdf" added.
 QString pdfFileName(const QString& letterFileName);
 
-} // namespace platform
+} // namespace paper

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "fontcut/InstalledFace.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct hb_face_t;
+
+// Cuts an installed face down to a set of characters with HarfBuzz's
+// subsetter, under a family of the cut's own, so that the cut never passes
+// for the face it comes from. The cut keeps the face's copyright and
+// licence records, as its licence asks.
+namespace fontcut {
+
+// The names a cut goes by instead of the installed face's. The outlines
+// keep the family, full and PostScript names too, in printable ASCII only:
+// a cut under other names fails.
+struct CutNames {
+    std::u16string family;
+    std::u16string style;
+    std::u16string uniqueId;
+    std::u16string fullName;
+    std::u16string postScriptName;
+};
+
+// What a cut keeps beyond the glyphs of its characters.
+struct CutOptions {
+    // Every layout feature of the face; otherwise only those the subsetter
+    // keeps by default, the ones text is shaped with.
+    bool everyLayoutFeature = false;
+    // Layout features left out, as four-letter tags ("locl").
+    std::vector<std::string> droppedFeatures;
+    // The outline of the glyph drawn for a character the cut lacks.
+    bool notdefOutline = false;
+};
+
+// An installed face opened for cutting; its file is mapped, not read.
+class FaceCutter {
+public:
+    // Opens nothing when the file cannot be read or has no such face.
+    explicit FaceCutter(const InstalledFace& face);
+
+    bool isOpen() const { return face_ != nullptr; }
+
+    // The face cut down to the glyphs of `characters` (and those its kept
+    // layout features reach from them): the bytes of an OpenType font, the
+    // same for the same arguments, or none when the cut fails.
+    std::string cut(const std::u32string& characters, const CutNames& names,
+                    const CutOptions& options = {}) const;
+
+private:
+    std::shared_ptr<hb_face_t> face_;
+};
+
+} // namespace fontcut
