@@ -1,9 +1,9 @@
 // The numeric letter's own work besides joining segments: the checks, the
 // figures and their number format, which must leave composing the whole
 // letter well under 5 µs.
+#include "harness/SampleLetters.h"
 #include "letters/DigitalRevolution.h"
 #include "letters/NumberFormat.h"
-#include "tests/support/SampleLetters.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // How fast letters are composed in memory, and what writing a letter file
 // costs over the bare system calls of a safe file replacement.
 #include "bench/support/Ratios.h"
+#include "harness/SampleLetters.h"
+#include "harness/ScratchDirectory.h"
 #include "letters/DigitalRevolution.h"
 #include "letters/Invincible.h"
 #include "letters/LetterFile.h"
 #include "letters/RadioWave.h"
 #include "letters/Traditional.h"
-#include "tests/support/SampleLetters.h"
-#include "tests/support/ScratchDirectory.h"
 
 #include <benchmark/benchmark.h>
 

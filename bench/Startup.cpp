@@ -6,8 +6,8 @@
 // scripts/run-benchmarks provides) with the xcb platform, as a desktop
 // user runs them, and offscreen.
 #include "bench/support/Ratios.h"
-#include "tests/support/ProcessRunner.h"
-#include "tests/support/ScratchDirectory.h"
+#include "harness/ProcessRunner.h"
+#include "harness/ScratchDirectory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // in turns in the same run. Headless, in a scratch directory; the fields
 // are filled in beforehand.
 #include "bench/support/Ratios.h"
-#include "tests/support/SampleLetterTyping.h"
-#include "tests/support/SampleLetters.h"
-#include "tests/support/ScratchDirectory.h"
+#include "harness/SampleLetterTyping.h"
+#include "harness/SampleLetters.h"
+#include "harness/ScratchDirectory.h"
 
 #include "letters/Generation.h"
 #include "letters/LetterFile.h"

@@ -1,6 +1,6 @@
 #include "LetterFont.h"
 
-#include "fontcut/FontCut.h"
+#include "paper/fontcut/FontCut.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -10,6 +10,11 @@ class QLineEdit;
 
 // The bridge between widget text (QString) and the letter core's GBK
 // bytes. A character GBK cannot hold becomes "?".
+//
+// It is the one file of the platform layer that includes letters/: every
+// widget that shows or reads GBK text goes through it, the platform's own
+// error handler included (a letter's file error carries GBK text), so it
+// sits below all of them rather than beside the windows.
 namespace platform {
 
 std::string toGbk(const QString& text);

@@ -16,10 +16,10 @@
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
-#include "platform/PreviewBox.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
-#include "platform/TypeList.h"
+#include "windows/widgets/PreviewBox.h"
+#include "windows/widgets/TypeList.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -38,7 +38,7 @@ using letters::RadioWaveAnswers;
 using letters::TraditionalAnswers;
 
 // The box of every answer, page by page.
-constexpr platform::AnswerEdit kAnswerEdits[] = {
+constexpr widgets::AnswerEdit kAnswerEdits[] = {
     {&TraditionalAnswers::hair, "Edit3"},         {&TraditionalAnswers::eyes, "Edit4"},
     {&TraditionalAnswers::feature, "Edit5"},      {&TraditionalAnswers::character, "Edit6"},
     {&DigitalAnswers::daysKnown, "Edit7"},        {&DigitalAnswers::totalCalls, "Edit8"},
@@ -52,7 +52,7 @@ constexpr platform::AnswerEdit kAnswerEdits[] = {
     {&RadioWaveAnswers::film, "Edit23"},          {&InvincibleAnswers::eyes, "Edit24"},
     {&InvincibleAnswers::beautyShould, "Edit25"}, {&InvincibleAnswers::flowerWish, "Edit26"},
 };
-static_assert(platform::namesEveryAnswerOnce(kAnswerEdits));
+static_assert(widgets::namesEveryAnswerOnce(kAnswerEdits));
 
 QString confirmCaption()
 {
@@ -61,7 +61,7 @@ QString confirmCaption()
 
 } // namespace
 
-std::span<const platform::AnswerEdit> TForm1::answerEditTable()
+std::span<const widgets::AnswerEdit> TForm1::answerEditTable()
 {
     return kAnswerEdits;
 }
@@ -74,7 +74,7 @@ TForm1::TForm1(QWidget* parent, TAboutBox::Clock aboutClock)
     // later counts the menu bar's height in it.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
-    platform::titleLetterPages(ui->PageControl1);
+    widgets::titleLetterPages(ui->PageControl1);
     edits_ = {nullptr,    ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,
               ui->Edit7,  ui->Edit8,  ui->Edit9,  ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13,
               ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20,
@@ -107,7 +107,7 @@ void TForm1::setUpLooks()
     credit.setColor(QPalette::WindowText, QColor(0, 0, 128));
     ui->Note6->setPalette(credit);
 
-    platform::stylePreviewBox(ui->Memo1, true);
+    widgets::stylePreviewBox(ui->Memo1, true);
 
     setWindowIcon(platform::programIcon());
     ui->BitBtn1->setIcon(QIcon(QStringLiteral(":/button-all.png")));

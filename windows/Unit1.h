@@ -2,10 +2,10 @@
 
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
-#include "platform/AnswerEdits.h"
+#include "windows/widgets/AnswerEdits.h"
 
-#include "LetterGenerator.h"
 #include "Unit2.h"
+#include "windows/widgets/LetterGenerator.h"
 
 #include <QMainWindow>
 
@@ -44,7 +44,7 @@ public:
     letters::LetterFileTable& fileTable() { return fileTable_; }
 
     // Which box holds each answer of each letter type.
-    static std::span<const platform::AnswerEdit> answerEditTable();
+    static std::span<const widgets::AnswerEdit> answerEditTable();
     const letters::LetterNames& names() const { return generator_->names(); }
 
 signals:
@@ -85,6 +85,6 @@ private:
     TForm4* settings_ = nullptr;
     Twizard* wizard_ = nullptr;
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
-    std::optional<LetterGenerator> generator_;
+    std::optional<widgets::LetterGenerator> generator_;
     std::string previewFileName_; // GBK, the letter file the preview shows
 };

@@ -6,8 +6,8 @@
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
 #include "platform/PageControl.h"
-#include "platform/PreviewBox.h"
-#include "platform/TypeList.h"
+#include "windows/widgets/PreviewBox.h"
+#include "windows/widgets/TypeList.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -23,7 +23,7 @@ using letters::RadioWaveAnswers;
 using letters::TraditionalAnswers;
 
 // The box of every answer, inner page by inner page.
-constexpr platform::AnswerEdit kAnswerEdits[] = {
+constexpr widgets::AnswerEdit kAnswerEdits[] = {
     {&TraditionalAnswers::hair, "Edit4"},         {&TraditionalAnswers::eyes, "Edit5"},
     {&TraditionalAnswers::feature, "Edit6"},      {&TraditionalAnswers::character, "Edit7"},
     {&DigitalAnswers::daysKnown, "Edit20"},       {&DigitalAnswers::totalCalls, "Edit8"},
@@ -37,11 +37,11 @@ constexpr platform::AnswerEdit kAnswerEdits[] = {
     {&RadioWaveAnswers::film, "Edit24"},          {&InvincibleAnswers::eyes, "Edit25"},
     {&InvincibleAnswers::beautyShould, "Edit26"}, {&InvincibleAnswers::flowerWish, "Edit27"},
 };
-static_assert(platform::namesEveryAnswerOnce(kAnswerEdits));
+static_assert(widgets::namesEveryAnswerOnce(kAnswerEdits));
 
 } // namespace
 
-std::span<const platform::AnswerEdit> Twizard::answerEditTable()
+std::span<const widgets::AnswerEdit> Twizard::answerEditTable()
 {
     return kAnswerEdits;
 }
@@ -52,13 +52,13 @@ Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twi
     // the steps, bold 新宋体 in the layout, take its size.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 12));
     ui->setupUi(this);
-    platform::listLetterTypes(ui->ComboBox1);
-    platform::titleLetterPages(ui->PageControl2);
+    widgets::listLetterTypes(ui->ComboBox1);
+    widgets::titleLetterPages(ui->PageControl2);
     generator_.emplace(this, answerEditTable(), letters::FigureMode::Wizard, fileTable_);
     platform::makeFixedSize(this, 466, 301);
 
-    platform::showChoosePrompt(ui->ComboBox1);
-    platform::stylePreviewBox(ui->Memo1, false);
+    widgets::showChoosePrompt(ui->ComboBox1);
+    widgets::stylePreviewBox(ui->Memo1, false);
     // Enter means "next", never "back".
     ui->Button2->setDefault(true);
 
@@ -146,7 +146,7 @@ void Twizard::passType()
 {
     // Only one of the four captions, chosen or typed exactly, names a type;
     // "请选择" and any other text keep the wizard here.
-    chosenType_ = platform::typeNamedBy(ui->ComboBox1);
+    chosenType_ = widgets::typeNamedBy(ui->ComboBox1);
     if (!chosenType_)
         return;
     advanceFrom(TypeStep);

@@ -3,9 +3,9 @@
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
 #include "letters/LetterType.h"
-#include "platform/AnswerEdits.h"
+#include "windows/widgets/AnswerEdits.h"
 
-#include "LetterGenerator.h"
+#include "windows/widgets/LetterGenerator.h"
 
 #include <QDialog>
 
@@ -31,7 +31,7 @@ public:
     const letters::LetterNames& names() const { return generator_->names(); }
 
     // Which box holds each answer of each letter type.
-    static std::span<const platform::AnswerEdit> answerEditTable();
+    static std::span<const widgets::AnswerEdit> answerEditTable();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,6 +51,6 @@ private:
 
     std::unique_ptr<Ui::Twizard> ui;
     letters::LetterFileTable fileTable_;
-    std::optional<LetterGenerator> generator_;
+    std::optional<widgets::LetterGenerator> generator_;
     std::optional<letters::LetterType> chosenType_; // set when the type step is passed
 };

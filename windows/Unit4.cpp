@@ -9,7 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
-#include "platform/TypeList.h"
+#include "windows/widgets/TypeList.h"
 
 #include <QCompleter>
 #include <QShowEvent>
@@ -24,7 +24,7 @@ TForm4::TForm4(letters::LetterFileTable& mainTable, QWidget* parent)
     // The dialog font before its controls exist, so none is laid out twice.
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
-    platform::listLetterTypes(ui->ComboBox1);
+    widgets::listLetterTypes(ui->ComboBox1);
     ui->Label5->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 16, true));
     ui->Label6->setFont(platform::pixelFont(QStringLiteral("新宋体"), 12, true));
     // The list's text is taken exactly as typed: no completion may turn a
@@ -51,7 +51,7 @@ void TForm4::showEvent(QShowEvent* event)
 
 void TForm4::FormShow()
 {
-    platform::showChoosePrompt(ui->ComboBox1);
+    widgets::showChoosePrompt(ui->ComboBox1);
     ui->Label3->clear();
     ui->Edit1->clear();
     ui->ComboBox1->setFocus();
@@ -59,7 +59,7 @@ void TForm4::FormShow()
 
 void TForm4::ComboBox1Change()
 {
-    const std::optional<LetterType> type = platform::typeNamedBy(ui->ComboBox1);
+    const std::optional<LetterType> type = widgets::typeNamedBy(ui->ComboBox1);
     if (type)
         ui->Label3->setText(platform::fromGbk(mainTable_.fileName(*type)));
     else
@@ -73,7 +73,7 @@ void TForm4::Button1Click()
         platform::showWarning(this, platform::fromGbk(letters::refusedFileNameMessage()));
         return;
     }
-    const std::optional<LetterType> type = platform::typeNamedBy(ui->ComboBox1);
+    const std::optional<LetterType> type = widgets::typeNamedBy(ui->ComboBox1);
     if (!type) {
         platform::showWarning(this, QStringLiteral("选择错误"));
         reject();

@@ -3,8 +3,8 @@
 // main window shown and idle, and quit from outside, since the program
 // itself has no switch to quit early; on a display, Qt's own texts in the
 // session's language.
+#include "harness/ProcessRunner.h"
 #include "tests/support/InScratchDirectory.h"
-#include "tests/support/ProcessRunner.h"
 
 #include <gtest/gtest.h>
 

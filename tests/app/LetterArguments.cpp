@@ -2,10 +2,10 @@
 // what bad usage says.
 #include "app/LetterCommand.h"
 
+#include "harness/SampleLetters.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
-#include "tests/support/SampleLetters.h"
 
 #include "letters/Gbk.h"
 

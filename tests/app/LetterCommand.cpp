@@ -1,11 +1,11 @@
 // Runs the real dedar-letter program in a scratch folder and checks what
 // it prints, what it writes and how it exits.
+#include "harness/ProcessRunner.h"
+#include "harness/SampleLetters.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
-#include "tests/support/ProcessRunner.h"
-#include "tests/support/SampleLetters.h"
 
 #include "letters/Gbk.h"
 

@@ -4,8 +4,8 @@
 // readline does on a Tab.
 #include "app/LetterOptions.h"
 
+#include "harness/ProcessRunner.h"
 #include "tests/support/InScratchDirectory.h"
-#include "tests/support/ProcessRunner.h"
 
 #include "letters/LetterType.h"
 

@@ -2,9 +2,9 @@
 // preloaded into it (probe/SyncRecorder.cpp): the letter is flushed to disk
 // under its temporary name before it takes its own, and the process's
 // file-creation mask is left alone on the way.
+#include "harness/ProcessRunner.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
-#include "tests/support/ProcessRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The built manual pages as man shows them: groff has nothing to warn
 // about in any of them, whatis finds each one's name, and dedar-letter's
 // pages list every type and every option its --help prints.
+#include "harness/ProcessRunner.h"
 #include "tests/support/InScratchDirectory.h"
-#include "tests/support/ProcessRunner.h"
 
 #include <gtest/gtest.h>
 

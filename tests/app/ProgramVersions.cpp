@@ -2,9 +2,9 @@
 // it must show that one: dedar-letter --version, the AppStream release, the
 // changelog's newest entry, the manual pages and the package. (The about
 // box's is checked with the box.)
+#include "harness/ProcessRunner.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
-#include "tests/support/ProcessRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "letters/Gbk.h"
 #include "letters/LetterFile.h"
 
+#include "harness/SampleLetters.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
-#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 

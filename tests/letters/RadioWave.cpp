@@ -1,11 +1,11 @@
 #include "letters/RadioWave.h"
+#include "harness/SampleLetters.h"
 #include "letters/Gbk.h"
 #include "letters/Generation.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
-#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "harness/SampleLetters.h"
 #include "letters/DigitalRevolution.h"
 #include "letters/NumberFormat.h"
-#include "tests/support/SampleLetters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScratchDirectory.h"
+#include "harness/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 

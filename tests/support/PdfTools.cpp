@@ -1,6 +1,6 @@
 #include "PdfTools.h"
 
-#include "ProcessRunner.h"
+#include "harness/ProcessRunner.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

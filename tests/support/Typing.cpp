@@ -1,6 +1,6 @@
 #include "Typing.h"
 
-#include "tests/support/UiDriving.h"
+#include "harness/UiDriving.h"
 
 namespace testing_support {
 

@@ -1,8 +1,8 @@
 // Runs the build's font cutter in a scratch folder: the characters it
 // collects, when it rewrites them, and the cuts it makes of them.
+#include "harness/ProcessRunner.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
-#include "tests/support/ProcessRunner.h"
 
 #include <gtest/gtest.h>
 

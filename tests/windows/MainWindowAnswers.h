@@ -3,9 +3,9 @@
 // The sample letters' answers as the main window's tests type them: by the
 // number of the box that holds each answer.
 
+#include "harness/SampleLetters.h"
 #include "letters/Gbk.h"
 #include "letters/Generation.h"
-#include "tests/support/SampleLetters.h"
 
 #include <QString>
 

@@ -8,6 +8,7 @@
 
 #include "MainWindowAnswers.h"
 
+#include "harness/UiDriving.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/FileBytes.h"
@@ -17,7 +18,6 @@
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/StopTest.h"
 #include "tests/support/Typing.h"
-#include "tests/support/UiDriving.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,12 +5,12 @@
 
 #include "windows/Unit3.h"
 
+#include "harness/SampleLetters.h"
 #include "letters/Gbk.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
-#include "tests/support/SampleLetters.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/Typing.h"
 

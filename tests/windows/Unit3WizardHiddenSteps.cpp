@@ -3,7 +3,7 @@
 
 #include "Unit3WizardDriver.h"
 
-#include "tests/support/UiDriving.h"
+#include "harness/UiDriving.h"
 
 #include <QApplication>
 #include <QTabBar>

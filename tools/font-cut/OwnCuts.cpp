@@ -2,7 +2,7 @@
 
 #include "ReplacedFile.h"
 
-#include "fontcut/FontCut.h"
+#include "paper/fontcut/FontCut.h"
 
 #include <stdexcept>
 

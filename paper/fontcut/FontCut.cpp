@@ -1,7 +1,7 @@
 #include "FontCut.h"
 
-#include "fontcut/CffNames.h"
-#include "fontcut/NameTable.h"
+#include "paper/fontcut/CffNames.h"
+#include "paper/fontcut/NameTable.h"
 
 #include <hb-ot.h>
 #include <hb-subset.h>

@@ -4,9 +4,9 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 // Shows the message of a check result in a warning box.
 void showCheckMessage(QWidget* parent, letters::InputCheckResult result);
 
-} // namespace platform
+} // namespace widgets

@@ -5,16 +5,16 @@
 //
 // Letters are written into the current directory, as the program does.
 
+#include "harness/ProcessRunner.h"
+#include "harness/SampleLetterTyping.h"
+#include "harness/SampleLetters.h"
+#include "harness/UiDriving.h"
 #include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/QtTranslations.h"
-#include "tests/support/ProcessRunner.h"
-#include "tests/support/SampleLetterTyping.h"
-#include "tests/support/SampleLetters.h"
-#include "tests/support/UiDriving.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

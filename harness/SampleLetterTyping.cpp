@@ -16,13 +16,13 @@
 
 namespace sample_letters {
 
-void typeAnswers(QWidget* window, std::span<const platform::AnswerEdit> boxes,
+void typeAnswers(QWidget* window, std::span<const widgets::AnswerEdit> boxes,
                  const letters::LetterAnswers& answers)
 {
     std::visit(
         [&](const auto& typed) {
             for (const auto& field : letters::answerFields<std::decay_t<decltype(typed)>>()) {
-                const platform::AnswerMember member = field.member;
+                const widgets::AnswerMember member = field.member;
                 const auto entry = std::find_if(boxes.begin(), boxes.end(),
                                                 [&](const auto& e) { return e.answer == member; });
                 QLineEdit* box =

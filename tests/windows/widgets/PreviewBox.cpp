@@ -1,5 +1,5 @@
 // The preview box: letter files read back and shown, and its look.
-#include "platform/PreviewBox.h"
+#include "windows/widgets/PreviewBox.h"
 #include "letters/Gbk.h"
 #include "letters/LetterFile.h"
 #include "tests/support/FileBytes.h"
@@ -42,7 +42,7 @@ TEST_F(Preview, ShowsAGbkLetterWithLineBreaksReplacingWhatWasThere)
         memo.moveCursor(QTextCursor::End);
         // On disk the name is in the file system's own encoding, UTF-8.
         testing_support::writeFileBytes(scratch() / letters::fromGbk(c.fileNameGbk), c.bytes);
-        platform::loadPreviewFile(&memo, c.fileNameGbk);
+        widgets::loadPreviewFile(&memo, c.fileNameGbk);
         EXPECT_EQ(memo.toPlainText(), c.shown);
         EXPECT_FALSE(memo.toPlainText().contains(QLatin1Char('\r')));
         EXPECT_EQ(memo.textCursor().position(), 0);
@@ -53,7 +53,7 @@ TEST_F(Preview, AMissingFileRaisesAndLeavesTheBoxAsItWas)
 {
     memo.setPlainText(QStringLiteral("亲爱的小芳：\n你好！"));
     try {
-        platform::loadPreviewFile(&memo, "dbx.txt");
+        widgets::loadPreviewFile(&memo, "dbx.txt");
         ADD_FAILURE() << "no error for a missing file";
     } catch (const letters::LetterFileError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("Cannot open file", 0), 0u) << error.what();
@@ -64,7 +64,7 @@ TEST_F(Preview, AMissingFileRaisesAndLeavesTheBoxAsItWas)
 
 TEST_F(Preview, LetterBytesAlreadyReadAreShownTheSameWay)
 {
-    platform::showPreviewText(&memo, gbk("第一行\r\n第二行\r\n"));
+    widgets::showPreviewText(&memo, gbk("第一行\r\n第二行\r\n"));
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("第一行\n第二行\n"));
     EXPECT_EQ(memo.document()->blockCount(), 3);
 }
@@ -74,14 +74,14 @@ TEST_F(Preview, StyledBoxHasTheTooltipColourAScrollBarAndItsEditFlag)
     for (bool readOnly : {true, false}) {
         SCOPED_TRACE(readOnly ? "read-only" : "editable");
         QPlainTextEdit box;
-        platform::stylePreviewBox(&box, readOnly);
+        widgets::stylePreviewBox(&box, readOnly);
         box.show();
         EXPECT_EQ(box.palette().color(QPalette::Base), box.palette().color(QPalette::ToolTipBase));
         EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_TRUE(box.verticalScrollBar()->isVisible());
         EXPECT_EQ(box.isReadOnly(), readOnly);
 
-        platform::showPreviewText(&box, gbk("情书\r\n"));
+        widgets::showPreviewText(&box, gbk("情书\r\n"));
         box.moveCursor(QTextCursor::End);
         testing_support::typeText(&box, QStringLiteral("ok"));
         EXPECT_EQ(box.toPlainText(),

@@ -4,7 +4,7 @@
 
 class QPlainTextEdit;
 
-namespace platform {
+namespace widgets {
 
 // Reads "./" + the file name and shows its whole content, decoded from
 // GBK, in the preview box, replacing what was there. A file that cannot
@@ -17,4 +17,4 @@ void showPreviewText(QPlainTextEdit* memo, std::string_view letterGbk);
 // Styles a preview box: tooltip background colour, vertical scroll bar.
 void stylePreviewBox(QPlainTextEdit* memo, bool readOnly);
 
-} // namespace platform
+} // namespace widgets

@@ -10,7 +10,7 @@ class QTabWidget;
 
 // The windows' lists of the four letter types: the dialogs' editable
 // drop-down lists and the pages of answers, captioned from the core's list.
-namespace platform {
+namespace widgets {
 
 // Fills `list` with the types' captions, in the order of their values,
 // and names its edit box: to a screen reader on Linux that box is a text
@@ -28,4 +28,4 @@ void showChoosePrompt(QComboBox* list);
 // for "请选择" or any other text.
 std::optional<letters::LetterType> typeNamedBy(const QComboBox* list);
 
-} // namespace platform
+} // namespace widgets

@@ -1,6 +1,6 @@
 // A window's table of answer boxes: it must name every answer once, and
 // it reads each answer from its own box.
-#include "platform/AnswerEdits.h"
+#include "windows/widgets/AnswerEdits.h"
 
 #include "letters/Gbk.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using letters::DigitalAnswers;
 using letters::LetterType;
-using platform::AnswerEdit;
+using widgets::AnswerEdit;
 
 // A window with one box per answer of every type, "box0", "box1", ... in
 // the order of the types' own tables, and the table that names them.
@@ -29,7 +29,7 @@ protected:
             letters::forEachAnswerField(type, [&](const auto& field) { add(field.member); });
     }
 
-    void add(const platform::AnswerMember& answer)
+    void add(const widgets::AnswerMember& answer)
     {
         names.push_back("box" + std::to_string(names.size()));
         auto* edit = new QLineEdit(&window);
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(AnswerWindow, ReadsEachAnswerFromItsOwnBoxAsGbk)
 {
-    const platform::AnswerEdits edits(&window, fullTable());
+    const widgets::AnswerEdits edits(&window, fullTable());
     for (std::size_t i = 0; i < names.size(); ++i)
         box(i)->setText(QStringLiteral("答%1").arg(i));
 
@@ -81,31 +81,31 @@ constexpr AnswerEdit kTraditionalOnly[] = {
     {&letters::TraditionalAnswers::feature, "Edit5"},
     {&letters::TraditionalAnswers::character, "Edit6"},
 };
-static_assert(!platform::namesEveryAnswerOnce(kTraditionalOnly));
-static_assert(!platform::namesEveryAnswerOnce({}));
+static_assert(!widgets::namesEveryAnswerOnce(kTraditionalOnly));
+static_assert(!widgets::namesEveryAnswerOnce({}));
 
 TEST_F(AnswerWindow, ATableThatLeavesOutNamesTwiceOrMissesABoxIsRefused)
 {
     std::vector<AnswerEdit> leftOut = fullTable();
     leftOut.pop_back();
-    EXPECT_THROW(platform::AnswerEdits(&window, leftOut), std::logic_error);
+    EXPECT_THROW(widgets::AnswerEdits(&window, leftOut), std::logic_error);
 
     std::vector<AnswerEdit> sameAnswerTwice = fullTable();
     sameAnswerTwice[1].answer = sameAnswerTwice[0].answer;
-    EXPECT_THROW(platform::AnswerEdits(&window, sameAnswerTwice), std::logic_error);
+    EXPECT_THROW(widgets::AnswerEdits(&window, sameAnswerTwice), std::logic_error);
 
     std::vector<AnswerEdit> sameBoxTwice = fullTable();
     sameBoxTwice[1].editName = sameBoxTwice[0].editName;
-    EXPECT_THROW(platform::AnswerEdits(&window, sameBoxTwice), std::logic_error);
+    EXPECT_THROW(widgets::AnswerEdits(&window, sameBoxTwice), std::logic_error);
 
     std::vector<AnswerEdit> noSuchBox = fullTable();
     noSuchBox[2].editName = "nowhere";
-    EXPECT_THROW(platform::AnswerEdits(&window, noSuchBox), std::logic_error);
+    EXPECT_THROW(widgets::AnswerEdits(&window, noSuchBox), std::logic_error);
 }
 
 TEST_F(AnswerWindow, ShowsOnlyTheResetsTheFiguresAskFor)
 {
-    const platform::AnswerEdits edits(&window, fullTable());
+    const widgets::AnswerEdits edits(&window, fullTable());
     for (std::size_t i = 0; i < names.size(); ++i)
         box(i)->setText(QStringLiteral("typed"));
     QLineEdit* callsByMe = edits.editOf(&DigitalAnswers::callsByMe);

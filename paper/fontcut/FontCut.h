@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontcut/InstalledFace.h"
+#include "paper/fontcut/InstalledFace.h"
 
 #include <memory>
 #include <string>

@@ -14,7 +14,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 using letters::AnswerMember;
 
@@ -26,7 +26,7 @@ struct AnswerEdit {
 
 // True when `table` names every answer of every letter type exactly once,
 // each in a box of its own. A window's table is checked when it compiles:
-// static_assert(platform::namesEveryAnswerOnce(table)).
+// static_assert(widgets::namesEveryAnswerOnce(table)).
 constexpr bool namesEveryAnswerOnce(std::span<const AnswerEdit> table);
 
 // A window's answer boxes, found once from its table of every answer.
@@ -74,4 +74,4 @@ constexpr bool namesEveryAnswerOnce(std::span<const AnswerEdit> table)
     return once && table.size() == answers;
 }
 
-} // namespace platform
+} // namespace widgets

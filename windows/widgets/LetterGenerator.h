@@ -3,7 +3,7 @@
 #include "letters/Generation.h"
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
-#include "platform/AnswerEdits.h"
+#include "windows/widgets/AnswerEdits.h"
 
 #include <span>
 
@@ -14,12 +14,14 @@ class QWidget;
 // How a window generates a letter from what is typed in it, written once
 // for the main window and the wizard: each brings its own names, answer
 // boxes, figure mode and file table.
+namespace widgets {
+
 class LetterGenerator {
 public:
     // `boxes` is the window's table of which box holds each answer;
     // `files` is the window's file table, read at each letter.
-    LetterGenerator(QWidget* window, std::span<const platform::AnswerEdit> boxes,
-                    letters::FigureMode mode, const letters::LetterFileTable& files);
+    LetterGenerator(QWidget* window, std::span<const AnswerEdit> boxes, letters::FigureMode mode,
+                    const letters::LetterFileTable& files);
 
     // Stores both names typed, cut to 80 bytes each. When either is empty,
     // shows the message of `whenMissing` instead and returns false.
@@ -40,8 +42,10 @@ public:
 
 private:
     QWidget* window_;
-    platform::AnswerEdits boxes_;
+    AnswerEdits boxes_;
     letters::FigureMode mode_;
     const letters::LetterFileTable& files_;
     letters::LetterNames names_;
 };
+
+} // namespace widgets

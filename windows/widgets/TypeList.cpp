@@ -1,13 +1,13 @@
 #include "TypeList.h"
 
-#include "GbkText.h"
+#include "platform/GbkText.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 
@@ -52,7 +52,7 @@ void showChoosePrompt(QComboBox* list)
 
 std::optional<letters::LetterType> typeNamedBy(const QComboBox* list)
 {
-    return letters::letterTypeCaptioned(toGbk(list->currentText()));
+    return letters::letterTypeCaptioned(platform::toGbk(list->currentText()));
 }
 
-} // namespace platform
+} // namespace widgets

@@ -1,6 +1,6 @@
 #include "AnswerEdits.h"
 
-#include "GbkText.h"
+#include "platform/GbkText.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-namespace platform {
+namespace widgets {
 
 using letters::LetterType;
 
@@ -39,7 +39,7 @@ letters::LetterAnswers AnswerEdits::read(LetterType type) const
     std::visit(
         [this](auto& typed) {
             for (const auto& field : letters::answerFields<std::decay_t<decltype(typed)>>())
-                typed.*field.member = gbkText(editOf(field.member));
+                typed.*field.member = platform::gbkText(editOf(field.member));
         },
         answers);
     return answers;
@@ -56,9 +56,9 @@ void AnswerEdits::showResets(const letters::PreparedLetter& letter) const
         return;
     const auto& answers = std::get<letters::DigitalAnswers>(letter.answers);
     if (letter.figures->resetCallsByMe)
-        setGbkText(editOf(&letters::DigitalAnswers::callsByMe), answers.callsByMe);
+        platform::setGbkText(editOf(&letters::DigitalAnswers::callsByMe), answers.callsByMe);
     if (letter.figures->resetDatesByMe)
-        setGbkText(editOf(&letters::DigitalAnswers::datesByMe), answers.datesByMe);
+        platform::setGbkText(editOf(&letters::DigitalAnswers::datesByMe), answers.datesByMe);
 }
 
-} // namespace platform
+} // namespace widgets

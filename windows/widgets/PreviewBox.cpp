@@ -1,13 +1,13 @@
 #include "PreviewBox.h"
 
-#include "GbkText.h"
 #include "letters/LetterFile.h"
+#include "platform/GbkText.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-namespace platform {
+namespace widgets {
 
 void loadPreviewFile(QPlainTextEdit* memo, std::string_view fileNameGbk)
 {
@@ -18,7 +18,7 @@ void loadPreviewFile(QPlainTextEdit* memo, std::string_view fileNameGbk)
 
 void showPreviewText(QPlainTextEdit* memo, std::string_view letterGbk)
 {
-    QString text = fromGbk(letterGbk);
+    QString text = platform::fromGbk(letterGbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     memo->setPlainText(text);
@@ -35,4 +35,4 @@ void stylePreviewBox(QPlainTextEdit* memo, bool readOnly)
     memo->setReadOnly(readOnly);
 }
 
-} // namespace platform
+} // namespace widgets
