@@ -68,7 +68,7 @@ protected:
     // them, while the user finds on disk what preparing left there.
     Generated generate(const LetterAnswers& answers, FigureMode mode, const std::string& fileName)
     {
-        Generated generated{letters::prepareLetter(names, answers, mode)};
+        Generated generated{letters::prepareLetter(names, answers, mode), false, {}};
         if (generated.letter.check != InputCheckResult::Ok)
             reports.push_back(
                 {generated.letter.check, fs::exists(fs::path(letters::fromGbk(fileName)))
