@@ -1,5 +1,7 @@
 #include "LetterFont.h"
 
+#include "PaperError.h"
+
 #include <QFontDatabase>
 #include <QList>
 #include <QStringList>
@@ -16,8 +18,15 @@ namespace paper {
 
 namespace {
 
-const char* const kInstalledFamily = "Noto Serif CJK SC";
 const QString kLetterFamily = QStringLiteral("Dedar Letter Serif");
+
+const QString kServingFamily = QStringLiteral("Noto Serif CJK SC");
+
+QString& installedFamily()
+{
+    static QString family = kServingFamily;
+    return family;
+}
 
 template <typename T, void (*destroy)(T*)> struct HbDeleter {
     void operator()(T* object) const { destroy(object); }
@@ -28,11 +37,11 @@ using SubsetInput =
     std::unique_ptr<hb_subset_input_t, HbDeleter<hb_subset_input_t, hb_subset_input_destroy>>;
 
 // The file of the installed family's regular face, through fontconfig.
-std::string installedFontFile()
+std::string installedFontFile(const std::string& family)
 {
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kInstalledFamily,
-                                        FC_WEIGHT, FcTypeInteger, FC_WEIGHT_REGULAR, FC_SLANT,
-                                        FcTypeInteger, FC_SLANT_ROMAN, static_cast<char*>(nullptr));
+    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT,
+                                        FcTypeInteger, FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger,
+                                        FC_SLANT_ROMAN, static_cast<char*>(nullptr));
     FcObjectSet* properties = FcObjectSetBuild(FC_FILE, static_cast<char*>(nullptr));
     FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
     std::string file;
@@ -62,33 +71,41 @@ std::u16string nameOf(hb_face_t* face, hb_ot_name_id_t id)
     return text;
 }
 
-bool isInstalledFamily(hb_face_t* face)
+bool isFamily(hb_face_t* face, const std::u16string& family)
 {
-    const std::u16string family = QString::fromLatin1(kInstalledFamily).toStdU16String();
     return nameOf(face, HB_OT_NAME_ID_TYPOGRAPHIC_FAMILY) == family ||
            nameOf(face, HB_OT_NAME_ID_FONT_FAMILY) == family;
 }
 
-// The face of the installed family: the Noto CJK file is a collection of
-// the Japanese, Korean and Chinese faces, so it is picked by its name.
-// Opened once; the file is mapped, not read.
+// The face of `family`: the Noto CJK file is a collection of the
+// Japanese, Korean and Chinese faces, so it is picked by its name.
+Face openFace(const QString& family)
+{
+    const std::string file = installedFontFile(family.toStdString());
+    if (file.empty())
+        return nullptr;
+    const Blob blob(hb_blob_create_from_file_or_fail(file.c_str()));
+    if (!blob)
+        return nullptr;
+    const unsigned int count = hb_face_count(blob.get());
+    for (unsigned int index = 0; index < count; ++index) {
+        Face candidate(hb_face_create(blob.get(), index));
+        if (isFamily(candidate.get(), family.toStdU16String()))
+            return candidate;
+    }
+    return nullptr;
+}
+
+// The installed family's face, opened once for each family asked for;
+// the file is mapped, not read.
 hb_face_t* installedFace()
 {
-    static const Face face = []() -> Face {
-        const std::string file = installedFontFile();
-        if (file.empty())
-            return nullptr;
-        const Blob blob(hb_blob_create_from_file_or_fail(file.c_str()));
-        if (!blob)
-            return nullptr;
-        const unsigned int count = hb_face_count(blob.get());
-        for (unsigned int index = 0; index < count; ++index) {
-            Face candidate(hb_face_create(blob.get(), index));
-            if (isInstalledFamily(candidate.get()))
-                return candidate;
-        }
-        return nullptr;
-    }();
+    static QString openedFamily;
+    static Face face;
+    if (!face || openedFamily != installedFamily()) {
+        face = openFace(installedFamily());
+        openedFamily = installedFamily();
+    }
     return face.get();
 }
 
@@ -178,14 +195,23 @@ QString letterFontFamily(const QString& text)
 {
     static int registered = -1;
     hb_face_t* installed = installedFace();
-    const QByteArray cut = installed == nullptr ? QByteArray() : letterCut(installed, text);
+    if (installed == nullptr)
+        throw PaperError(QStringLiteral("Font not installed: %1, the face letters are printed in")
+                             .arg(installedFamily()));
+    const QByteArray cut = letterCut(installed, text);
     if (registered >= 0)
         QFontDatabase::removeApplicationFont(registered);
     registered = cut.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(cut);
     if (registered < 0 ||
         !QFontDatabase::applicationFontFamilies(registered).contains(kLetterFamily))
-        return QStringLiteral("新宋体");
+        throw PaperError(
+            QStringLiteral("Cannot cut the letter's face from %1").arg(installedFamily()));
     return kLetterFamily;
+}
+
+void setInstalledLetterFamily(const QString& family)
+{
+    installedFamily() = family.isEmpty() ? kServingFamily : family;
 }
 
 } // namespace paper

@@ -2,6 +2,7 @@
 
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
+#include "paper/LetterOnPaper.h"
 #include "platform/AnswerEdits.h"
 
 #include "Unit2.h"
@@ -66,7 +67,9 @@ private:
     void N7Click();      // settings
     void W1Click();      // wizard
     void N8Click();      // print the letter
+    void N10Click();     // preview the letter as printed
     void N9Click();      // export the letter as a PDF
+    void N11Click();     // export the letter as a picture
     void A1Click();      // about
 
     void connectEvents();
@@ -76,6 +79,8 @@ private:
     void clearEdits(int first, int last);
     // Printing and export act on the preview, so only while it shows a letter.
     void enableLetterCommands();
+    // The letter in the preview, on the paper chosen under 信纸(&L).
+    paper::LetterOnPaper letterOnPaper() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterNames names_;
@@ -86,5 +91,5 @@ private:
     Twizard* wizard_ = nullptr;
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
     std::optional<platform::AnswerEdits> answerEdits_;
-    std::string previewFileName_;        // GBK, the letter file the preview shows
+    std::string previewFileName_; // GBK, the letter file the preview shows
 };

@@ -1,6 +1,7 @@
 // The letter on paper, read back with poppler's tools: its own characters
 // (never the Kangxi radicals that share their outlines), its lines, wraps
 // and pages, A4, embedded fonts; printing and PDF export agree.
+#include "paper/LetterExports.h"
 #include "paper/LetterFont.h"
 #include "paper/LetterPrinting.h"
 
@@ -25,7 +26,7 @@ protected:
     std::filesystem::path exported(const QString& letter, const QString& title = "qtx.txt")
     {
         const std::filesystem::path path = scratch() / "letter.pdf";
-        const QByteArray pdf = paper::letterPdf(letter, title);
+        const QByteArray pdf = paper::letterPdf({letter, title});
         writeFileBytes(path, pdf.toStdString());
         return path;
     }
@@ -113,7 +114,7 @@ TEST_F(LetterPages, PrintingPutsTheSamePageOnThePrinter)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(printed.string()));
-    paper::printLetter(printer, letter, QStringLiteral("qtx.txt"));
+    paper::printLetter(printer, {letter, QStringLiteral("qtx.txt")});
 
     EXPECT_EQ(pdfText(printed).toStdString(), pdfText(exportedPdf).toStdString());
     EXPECT_EQ(pdfInfoField(printed, "Page size"), pdfInfoField(exportedPdf, "Page size"));
@@ -138,11 +139,11 @@ TEST(LetterFont, TheCutHasAFamilyOfItsOwnAndLeavesTheInstalledFaceWhole)
     EXPECT_TRUE(QRawFont::fromFont(installed).supportsCharacter(QChar(u'人')));
 }
 
-TEST(LetterPdfName, TheTxtOfTheLetterFileBecomesPdf)
+TEST(LetterExportName, TheTxtOfTheLetterFileGivesWayToTheExtension)
 {
-    EXPECT_EQ(paper::pdfFileName("qtx.txt"), QStringLiteral("qtx.pdf"));
-    EXPECT_EQ(paper::pdfFileName(QStringLiteral("情书.txt")), QStringLiteral("情书.pdf"));
-    EXPECT_EQ(paper::pdfFileName(QStringLiteral("情书")), QStringLiteral("情书.pdf"));
+    EXPECT_EQ(paper::exportFileName("qtx.txt", "pdf"), QStringLiteral("qtx.pdf"));
+    EXPECT_EQ(paper::exportFileName(QStringLiteral("情书.txt"), "png"), QStringLiteral("情书.png"));
+    EXPECT_EQ(paper::exportFileName(QStringLiteral("情书"), "pdf"), QStringLiteral("情书.pdf"));
 }
 
 } // namespace
