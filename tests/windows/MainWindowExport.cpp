@@ -26,20 +26,19 @@ namespace {
 using MainWindowExport = MainWindowPaperTest;
 
 // Every letter, exported where the dialog proposes: its text line for
-// line, its pages (measured once; the layout is deterministic), A4, the
-// file's name as title, its face embedded.
+// line, A4, the file's name as title, its face embedded, and as many
+// pages as its lines need.
 TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
 {
     struct LetterCase {
         int page;
         const char* file;
         const char* pdf;
-        int pages;
     };
-    const LetterCase cases[] = {{TraditionalPage, "qtx.txt", "qtx.pdf", 1},
-                                {DigitalPage, "smx.txt", "smx.pdf", 2},
-                                {RadioPage, "dbx.txt", "dbx.pdf", 2},
-                                {InvinciblePage, "wdx.txt", "wdx.pdf", 2}};
+    const LetterCase cases[] = {{TraditionalPage, "qtx.txt", "qtx.pdf"},
+                                {DigitalPage, "smx.txt", "smx.pdf"},
+                                {RadioPage, "dbx.txt", "dbx.pdf"},
+                                {InvinciblePage, "wdx.txt", "wdx.pdf"}};
     typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
     typeAll(kAllAnswers);
     for (const LetterCase& letter : cases) {
@@ -56,7 +55,7 @@ TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
         const std::filesystem::path pdf = scratch() / letter.pdf;
         ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
         expectLetterOnPaper(letter.file, pdf);
-        EXPECT_EQ(pdfPages(pdf), letter.pages);
+        expectPagesForItsLines(letter.file, pdf);
         EXPECT_EQ(pdfInfoField(pdf, "Title"), QString::fromLatin1(letter.file));
         EXPECT_EQ(pdfInfoField(pdf, "Creator"), QStringLiteral("云笺dedar"));
         EXPECT_TRUE(pdfFonts(pdf).contains(QStringLiteral("DedarLetterSerif")));

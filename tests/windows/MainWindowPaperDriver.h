@@ -6,6 +6,7 @@
 
 #include "MainWindowDriver.h"
 
+#include "paper/PageGeometry.h"
 #include "platform/GbkText.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ScriptedFileDialogs.h"
@@ -15,6 +16,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace main_window_testing {
 
@@ -56,6 +59,26 @@ protected:
             << "radicals in place of ideographs";
         testing_support::expectLinesOnPaper(letterText(file), testing_support::paperLines(pdf));
         EXPECT_TRUE(testing_support::pdfInfoField(pdf, "Page size").contains("(A4)"));
+    }
+
+    // As many pages as the letter in `file` needs, whatever the version of
+    // its face: its rows are the PDF's own lines and the letter's empty
+    // ones; a page holds linesPerPage() rows, and the closing may take a
+    // few (its own two, the body's last two and a blank) over to a new one.
+    void expectPagesForItsLines(const char* file, const std::filesystem::path& pdf)
+    {
+        QStringList lines = letterText(file);
+        while (!lines.isEmpty() && testing_support::inkLines(lines.last()).isEmpty())
+            lines.removeLast();
+        const auto empty = std::count_if(lines.begin(), lines.end(), [](const QString& line) {
+            return testing_support::inkLines(line).isEmpty();
+        });
+        const auto rows = testing_support::paperLines(pdf).size() + empty;
+        const int perPage = paper::linesPerPage();
+        const int fewest = static_cast<int>((rows + perPage - 1) / perPage);
+        const int pages = testing_support::pdfPages(pdf);
+        EXPECT_GE(pages, fewest) << rows << " rows";
+        EXPECT_LE(pages, static_cast<int>((rows + 4 + perPage - 1) / perPage)) << rows << " rows";
     }
 
     // The print preview's own print button, as it stands in its tool bar.
