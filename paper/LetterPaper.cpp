@@ -36,9 +36,9 @@ void drawRules(QPainter& painter, const QColor& ink)
 // The cloud in the bottom margin, at the right, clear of the page number.
 void drawCloud(QPainter& painter, const QColor& ink)
 {
-    constexpr qreal width = 32 * kPointsPerMm;
+    constexpr qreal width = 38 * kPointsPerMm;
     painter.save();
-    painter.translate(kAreaWidth - width, kAreaHeight + 2 * kPointsPerMm);
+    painter.translate(kAreaWidth - width, kAreaHeight + 4 * kPointsPerMm);
     drawCloudOrnament(painter, ink, width);
     painter.restore();
 }
