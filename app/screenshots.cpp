@@ -230,6 +230,18 @@ void letterPaperPictures(TForm1& main)
     menuEntry(&main, "N13")->trigger();
 }
 
+// The print preview of the letter on red-ruled paper.
+void previewPicture(TForm1& main)
+{
+    menuEntry(&main, "N14")->trigger();
+    throughMenu(&main, "N10", [](QDialog& preview) {
+        // The size a desktop's screen gives it, larger than the headless one.
+        preview.resize(760, 900);
+        save(&preview, QStringLiteral("preview.png"));
+    });
+    menuEntry(&main, "N13")->trigger();
+}
+
 void aboutPictures(TForm1& main)
 {
     throughMenu(&main, "A1", [](QDialog& about) {
@@ -378,6 +390,7 @@ int main(int argc, char** argv)
         fillMainWindow(main);
         mainWindowPictures(main);
         letterPaperPictures(main);
+        previewPicture(main);
         aboutPictures(main);
         settingsPicture(main);
         wizardPictures(main);

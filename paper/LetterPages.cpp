@@ -14,11 +14,15 @@ namespace paper {
 
 namespace {
 
-// One page: the paper, then the text on it.
+// One page, the painter's origin at its corner: the paper, then the text
+// on it.
 void drawPage(QPainter& painter, const LetterLayout& layout, Paper paper, int page)
 {
+    painter.save();
+    painter.translate(kMargin, kMargin);
     drawPaper(painter, paper);
     layout.drawText(painter, page);
+    painter.restore();
 }
 
 } // namespace
@@ -26,13 +30,18 @@ void drawPage(QPainter& painter, const LetterLayout& layout, Paper paper, int pa
 void paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
                       const QString& deviceName)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                     QPageLayout::Millimeter));
+    // The whole sheet is drawn on, so that nothing in the margins (the
+    // double rules, the page number, the cloud) is cut off, as the print
+    // preview would cut it.
+    QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
+    page.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(page);
     QPainter painter;
     if (!painter.begin(&device))
         throw PaperError(QStringLiteral("Cannot start printing on %1").arg(deviceName));
-    // The device's origin is the writing area's corner; its unit a dot.
+    // The device's origin is the sheet's corner; its unit a dot.
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     for (int page = 0; page < layout.pages(); ++page) {
         if (page > 0)
@@ -55,7 +64,6 @@ QImage letterPicture(const LetterLayout& layout, Paper paper, int width)
         painter.save();
         painter.translate(0, page * pageHeight);
         painter.scale(scale, scale);
-        painter.translate(kMargin, kMargin);
         drawPage(painter, layout, paper, page);
         painter.restore();
     }

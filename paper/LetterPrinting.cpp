@@ -10,9 +10,13 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace paper {
@@ -74,6 +78,10 @@ void previewLetter(QWidget* parent, const LetterOnPaper& letter)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(letter.fileName);
     QPrintPreviewDialog dialog(&printer, parent);
+    // Room for a page and the whole tool bar, on any screen.
+    const QRect screen = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
+                             ->availableGeometry();
+    dialog.resize(std::min(900, screen.width() * 9 / 10), std::min(1000, screen.height() * 9 / 10));
     QObject::connect(
         &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* preview) {
             platform::guarded(&dialog, [&] {

@@ -6,11 +6,12 @@
 #include "platform/ModalWindows.h"
 #include "tests/support/PaperRules.h"
 
-#include <QActionGroup>
 #include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
-#include <QMenu>
-#include <QPrintPreviewDialog>
+#include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QToolButton>
 
 using namespace main_window_testing;
@@ -28,6 +29,23 @@ protected:
     std::vector<bool> checked()
     {
         return {action("N13")->isChecked(), action("N14")->isChecked(), action("N15")->isChecked()};
+    }
+
+    // The pages of the print preview as it shows them, one under the other.
+    static QImage previewedPages(QDialog& preview)
+    {
+        auto* pages = preview.findChild<QPrintPreviewWidget*>();
+        auto* view = pages == nullptr ? nullptr : pages->findChild<QGraphicsView*>();
+        EXPECT_NE(view, nullptr) << "no pages in the preview";
+        if (view == nullptr)
+            return {};
+        const QRectF shown = view->scene()->itemsBoundingRect();
+        QImage picture(1000, static_cast<int>(1000 * shown.height() / shown.width()),
+                       QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        view->scene()->render(&painter, QRectF(picture.rect()), shown);
+        return picture;
     }
 
     // The rules of each colour across the middle of a page's picture.
@@ -83,7 +101,9 @@ TEST_F(MainWindowPaperChoice, TheChosenPaperHoldsForEveryWayOntoPaper)
         printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
         action("N8")->trigger();
         printers.printToPdf(inScratch(QStringLiteral("previewed.pdf")));
-        platform::driveNextModal([](QDialog& dialog) {
+        QImage previewed;
+        platform::driveNextModal([&](QDialog& dialog) {
+            previewed = previewedPages(dialog);
             QToolButton* print = printButtonOf(dialog);
             ASSERT_NE(print, nullptr);
             testing_support::click(print);
@@ -91,6 +111,9 @@ TEST_F(MainWindowPaperChoice, TheChosenPaperHoldsForEveryWayOntoPaper)
         action("N10")->trigger();
 
         const std::pair expected{c.red, c.blueGrey};
+        // Every page of the preview, its double rules in the margins too.
+        const qsizetype pages = testing_support::pdfPages(scratch() / "wdx.pdf");
+        EXPECT_EQ(rulesOf(previewed), std::pair(pages * c.red, pages * c.blueGrey));
         for (const char* pdf : {"wdx.pdf", "printed.pdf", "previewed.pdf"})
             EXPECT_EQ(rulesOf(pdfPageImage(scratch() / pdf, 1, 100)), expected) << pdf;
         const QImage picture(QStringLiteral("wdx.png"), "PNG");
