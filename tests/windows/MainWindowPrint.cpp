@@ -3,9 +3,11 @@
 #include "MainWindowPaperDriver.h"
 
 #include "platform/ModalWindows.h"
+#include "platform/QtTranslations.h"
 
 #include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -133,6 +135,26 @@ TEST_F(MainWindowPrint, PrintingFromThePreviewPrintsOnThePrinterChosen)
     EXPECT_EQ(pdfText(printed).toStdString(), pdfText(scratch() / "wdx.pdf").toStdString());
     EXPECT_EQ(pdfInfoField(printed, "Title"), QStringLiteral("wdx.txt"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainWindowPrint, ThePreviewSpeaksTheSessionsLanguage)
+{
+    fillInAndGenerate();
+    platform::useQtTranslations(QLocale(QLocale::Chinese, QLocale::China));
+    QString title;
+    QString print;
+    platform::driveNextModal([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (QToolButton* button = printButtonOf(dialog))
+            print = button->defaultAction()->text();
+        dialog.reject();
+    });
+    action("N10")->trigger();
+    platform::useQtTranslations(QLocale::c());
+    EXPECT_TRUE(title.startsWith(QStringLiteral("打印预览"))) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral("wdx.txt"))) << title.toStdString();
+    EXPECT_EQ(print, QStringLiteral("打印"));
+    EXPECT_EQ(printers.asked(), 0);
 }
 
 // The system's print dialog itself, driven inside its modal loop.
