@@ -229,9 +229,15 @@ TEST_F(MainWindowExport, WithoutTheLettersFaceEveryPaperCommandSaysWhichIsMissin
     {
         NoLetterFace missing;
         for (const char* entry : {"N8", "N10", "N9", "N11"}) {
+            bool opened = false;
+            platform::driveNextModal([&](QDialog& dialog) {
+                opened = true;
+                dialog.reject();
+            });
             boxes.answerOk();
             action(entry)->trigger();
-            EXPECT_FALSE(platform::modalDriverPending());
+            EXPECT_FALSE(opened) << entry << " opened a dialog";
+            platform::driveNextModal({});
         }
     }
     ASSERT_EQ(boxes.shown().size(), 4);
