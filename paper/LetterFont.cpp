@@ -1,25 +1,40 @@
 #include "LetterFont.h"
 
+#include "PaperError.h"
 #include "paper/fontcut/FontCut.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 
 namespace paper {
 
 namespace {
 
-const char* const kInstalledFamily = "Noto Serif CJK SC";
 const QString kLetterFamily = QStringLiteral("Dedar Letter Serif");
+const QString kServingFamily = QStringLiteral("Noto Serif CJK SC");
 
-// The installed family's regular face, opened once.
+QString& installedFamily()
+{
+    static QString family = kServingFamily;
+    return family;
+}
+
+// The installed family's regular face, opened once for each family asked
+// for; the file is mapped, not read.
 const fontcut::FaceCutter* installedFace()
 {
-    static const fontcut::FaceCutter face(
-        fontcut::findInstalledFace(kInstalledFamily, "Regular").value_or(fontcut::InstalledFace()));
-    return face.isOpen() ? &face : nullptr;
+    static QString openedFamily;
+    static std::unique_ptr<fontcut::FaceCutter> face;
+    if (!face || openedFamily != installedFamily()) {
+        face = std::make_unique<fontcut::FaceCutter>(
+            fontcut::findInstalledFace(installedFamily().toStdString(), "Regular")
+                .value_or(fontcut::InstalledFace()));
+        openedFamily = installedFamily();
+    }
+    return face->isOpen() ? face.get() : nullptr;
 }
 
 // The installed face cut to `text`'s characters, under our family name.
@@ -43,14 +58,23 @@ QString letterFontFamily(const QString& text)
 {
     static int registered = -1;
     const fontcut::FaceCutter* installed = installedFace();
-    const QByteArray cut = installed == nullptr ? QByteArray() : letterCut(*installed, text);
+    if (installed == nullptr)
+        throw PaperError(QStringLiteral("Font not installed: %1, the face letters are printed in")
+                             .arg(installedFamily()));
+    const QByteArray cut = letterCut(*installed, text);
     if (registered >= 0)
         QFontDatabase::removeApplicationFont(registered);
     registered = cut.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(cut);
     if (registered < 0 ||
         !QFontDatabase::applicationFontFamilies(registered).contains(kLetterFamily))
-        return QStringLiteral("新宋体");
+        throw PaperError(
+            QStringLiteral("Cannot cut the letter's face from %1").arg(installedFamily()));
     return kLetterFamily;
+}
+
+void setInstalledLetterFamily(const QString& family)
+{
+    installedFamily() = family.isEmpty() ? kServingFamily : family;
 }
 
 } // namespace paper

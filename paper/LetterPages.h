@@ -1,17 +1,26 @@
 #pragma once
 
+#include "LetterPaper.h"
+
+#include <QImage>
 #include <QString>
 
 class QPagedPaintDevice;
 
-// The letter on paper: one layout for printing and for PDF export, so the
-// two always agree.
+// The laid-out letter drawn on pages: of a printer, a PDF or the preview,
+// or one under the other in a picture.
 namespace paper {
 
-// Lays `letter` out on A4 pages of `device` with margins of 25 mm, in the
-// serif face of "新宋体" at 14 pt: its own line breaks and leading blanks
-// kept, long lines wrapped, a small page number at the foot of each page
-// when there is more than one. Returns the number of pages.
-int paintLetterPages(QPagedPaintDevice& device, const QString& letter);
+class LetterLayout;
+
+// Sets `device` to A4 with margins of 25 mm and draws each page of
+// `layout` on `paper` there. Raises PaperError naming `deviceName` when
+// drawing cannot start or finish on it.
+void paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
+                      const QString& deviceName);
+
+// The pages of `layout` on `paper`, one under the other, `width` pixels
+// wide, each as high as A4 is at that width.
+QImage letterPicture(const LetterLayout& layout, Paper paper, int width);
 
 } // namespace paper

@@ -1,85 +1,103 @@
 #include "LetterPrinting.h"
 
+#include "LetterLayout.h"
 #include "LetterPages.h"
+#include "PaperError.h"
 
-#include "letters/LetterFile.h"
-#include "platform/FileDialogs.h"
-#include "platform/GbkText.h"
+#include "platform/ErrorHandler.h"
+#include "platform/ModalWindows.h"
 #include "platform/Printers.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
+#include <QAction>
 #include <QFileInfo>
-#include <QPdfWriter>
+#include <QGuiApplication>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QWidget>
 
-#include <filesystem>
-#include <string>
+#include <algorithm>
+#include <functional>
 
 namespace paper {
 
 namespace {
 
-QString creator()
+// How a failure names the printer: its queue, or the file it prints to.
+QString printerName(const QPrinter& printer)
 {
-    return QStringLiteral("云笺dedar");
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString file = QFileInfo(printer.outputFileName()).fileName();
+        return file.isEmpty() ? printer.outputFileName() : file;
+    }
+    return printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
+}
+
+// Qt's print button prints on the preview's own printer, after a print
+// dialog of its own. Ours goes where the print command goes instead:
+// through the printer seam, the whole letter, its failures reported.
+// Should a Qt name its button's slot otherwise, Qt's own stays, and
+// prints the same pages through paintRequested.
+void takeOverPrintButton(QPrintPreviewDialog& dialog, const std::function<void()>& print)
+{
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (QObject::disconnect(action, SIGNAL(triggered(bool)), &dialog, SLOT(_q_print()))) {
+            QObject::connect(action, &QAction::triggered, &dialog, print);
+            return;
+        }
+    }
 }
 
 } // namespace
 
-QByteArray letterPdf(const QString& letter, const QString& title)
+void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter)
 {
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(creator());
-        paintLetterPages(writer, letter);
-    } // the writer finishes the document as it goes
-    return pdf;
+    printer.setDocName(letter.fileName);
+    printer.setCreator(documentCreator());
+    paintLetterPages(printer, layout, letter.paper, printerName(printer));
+    if (printer.printerState() == QPrinter::Error)
+        throw PaperError(QStringLiteral("Printer error: %1").arg(printerName(printer)));
 }
 
-void printLetter(QPrinter& printer, const QString& letter, const QString& title)
+void printLetter(QPrinter& printer, const LetterOnPaper& letter)
 {
-    printer.setDocName(title);
-    printer.setCreator(creator());
-    paintLetterPages(printer, letter);
+    printLetter(printer, LetterLayout(letter.text), letter);
 }
 
-void printLetterOnChosenPrinter(QWidget* parent, const QString& letter,
-                                const QString& letterFileName)
+void printLetterOnChosenPrinter(QWidget* parent, const LetterOnPaper& letter)
 {
+    const LetterLayout layout(letter.text); // a missing face stops it before the dialog
     const std::unique_ptr<QPrinter> printer = platform::choosePrinter(parent);
     if (printer)
-        printLetter(*printer, letter, letterFileName);
+        printLetter(*printer, layout, letter);
 }
 
-void exportLetterPdfToChosenFile(QWidget* parent, const QString& letter,
-                                 const QString& letterFileName)
+void previewLetter(QWidget* parent, const LetterOnPaper& letter)
 {
-    platform::SaveFileRequest request;
-    request.caption = QStringLiteral("导出为PDF");
-    request.proposedPath = QDir::current().absoluteFilePath(pdfFileName(letterFileName));
-    request.filter = QStringLiteral("PDF (*.pdf)");
-    request.parent = parent;
-    const QString chosen = platform::askSaveFileName(request);
-    if (chosen.isEmpty())
-        return;
-    const QByteArray pdf = letterPdf(letter, letterFileName);
-    const std::filesystem::path target(QFile::encodeName(chosen).toStdString());
-    letters::replaceFileAt(target, std::string_view(pdf.constData(), pdf.size()),
-                           platform::toGbk(QFileInfo(chosen).fileName()));
-}
-
-QString pdfFileName(const QString& letterFileName)
-{
-    QString name = letterFileName;
-    if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        name.chop(4);
-    return name + QStringLiteral(".pdf");
+    const LetterLayout layout(letter.text);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(letter.fileName);
+    QPrintPreviewDialog dialog(&printer, parent);
+    // Room for a page and the whole tool bar, on any screen.
+    const QRect screen = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
+                             ->availableGeometry();
+    dialog.resize(std::min(900, screen.width() * 9 / 10), std::min(1000, screen.height() * 9 / 10));
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* preview) {
+            platform::guarded(&dialog, [&] {
+                paintLetterPages(*preview, layout, letter.paper, printerName(*preview));
+            });
+        });
+    takeOverPrintButton(dialog, [&] {
+        platform::guarded(&dialog, [&] {
+            const std::unique_ptr<QPrinter> chosen = platform::choosePrinter(&dialog);
+            if (!chosen)
+                return;
+            printLetter(*chosen, layout, letter);
+            dialog.accept();
+        });
+    });
+    platform::runModal(dialog);
 }
 
 } // namespace paper

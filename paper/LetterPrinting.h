@@ -1,34 +1,29 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "LetterOnPaper.h"
 
 class QPrinter;
 class QWidget;
 
-// Printing the letter and saving it as a PDF, both laid out by
-// paintLetterPages().
+// Printing the letter, and the print preview, both laid out by
+// LetterLayout like the exports.
 namespace paper {
 
-// The letter as a PDF document titled `title`, created by "云笺dedar".
-QByteArray letterPdf(const QString& letter, const QString& title);
+class LetterLayout;
 
-// Prints the letter on `printer` as the document `title`.
-void printLetter(QPrinter& printer, const QString& letter, const QString& title);
+// Prints `layout` of `letter` on `printer`. Raises PaperError when the
+// printer cannot start or is in an error state after printing.
+void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter);
+// Lays `letter` out and prints it.
+void printLetter(QPrinter& printer, const LetterOnPaper& letter);
 
 // The print command: asks for a printer (choosePrinter()) and prints the
 // letter there; cancelling prints nothing.
-void printLetterOnChosenPrinter(QWidget* parent, const QString& letter,
-                                const QString& letterFileName);
+void printLetterOnChosenPrinter(QWidget* parent, const LetterOnPaper& letter);
 
-// The export command: proposes the letter file's name with ".pdf" for
-// ".txt" in the current folder (askSaveFileName()) and replaces the file
-// chosen with the PDF as a letter file is replaced: a failure raises
-// letters::LetterFileError and leaves an earlier file as it was.
-void exportLetterPdfToChosenFile(QWidget* parent, const QString& letter,
-                                 const QString& letterFileName);
-
-// "qtx.txt" → "qtx.pdf"; a name without ".txt" gets ".pdf" added.
-QString pdfFileName(const QString& letterFileName);
+// The preview command: Qt's print preview of the letter, shown modally
+// (runModal()). Its print button prints as the print command does;
+// closing it prints nothing.
+void previewLetter(QWidget* parent, const LetterOnPaper& letter);
 
 } // namespace paper

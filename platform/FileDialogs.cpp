@@ -1,6 +1,9 @@
 #include "FileDialogs.h"
 
+#include "ModalWindows.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -18,8 +21,14 @@ QString askSaveFileName(const SaveFileRequest& request)
 {
     if (answerer())
         return answerer()(request);
-    return QFileDialog::getSaveFileName(request.parent, request.caption, request.proposedPath,
-                                        request.filter);
+    const QFileInfo proposed(request.proposedPath);
+    QFileDialog dialog(request.parent, request.caption, proposed.absolutePath(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(proposed.fileName());
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 void setSaveFileAnswerer(SaveFileAnswerer newAnswerer)

@@ -14,10 +14,12 @@ struct SaveFileRequest {
     QString caption;
     QString proposedPath; // the folder and the name proposed
     QString filter;
+    QString defaultSuffix; // added to a name chosen without an extension
     QWidget* parent = nullptr;
 };
 
-// Asks where to save; the path chosen, or an empty string when cancelled.
+// Asks where to save, in Qt's save dialog shown through runModal(); the
+// path chosen, or an empty string when cancelled.
 QString askSaveFileName(const SaveFileRequest& request);
 
 // Replaces the real dialog with `answerer` (tests); an empty function

@@ -1,5 +1,7 @@
 #include "Printers.h"
 
+#include "ModalWindows.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -23,7 +25,7 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget* parent)
     QPrintDialog dialog(printer.get(), parent);
     // The whole letter is printed; there are no pages to pick.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (runModal(dialog) != QDialog::Accepted)
         return nullptr;
     return printer;
 }

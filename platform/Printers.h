@@ -10,7 +10,8 @@ class QWidget;
 // Production shows the system's print dialog (printers through CUPS).
 namespace platform {
 
-// The printer the user chose, set up as chosen; none when cancelled.
+// The printer the user chose in the print dialog (shown through
+// runModal()), set up as chosen; none when cancelled.
 std::unique_ptr<QPrinter> choosePrinter(QWidget* parent);
 
 // Replaces the print dialog with `chooser` (tests); an empty function

@@ -8,6 +8,7 @@
 
 #include "letters/InputCheckResult.h"
 #include "letters/LetterType.h"
+#include "paper/LetterExports.h"
 #include "paper/LetterPrinting.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
@@ -129,7 +130,9 @@ void TForm1::connectEvents()
     platform::onEvent(ui->N4, &QAction::triggered, this, [this] { N4Click(); });
     platform::onEvent(ui->W1, &QAction::triggered, this, [this] { W1Click(); });
     platform::onEvent(ui->N8, &QAction::triggered, this, [this] { N8Click(); });
+    platform::onEvent(ui->N10, &QAction::triggered, this, [this] { N10Click(); });
     platform::onEvent(ui->N9, &QAction::triggered, this, [this] { N9Click(); });
+    platform::onEvent(ui->N11, &QAction::triggered, this, [this] { N11Click(); });
     platform::onEvent(ui->Memo1, &QPlainTextEdit::textChanged, this,
                       [this] { enableLetterCommands(); });
     platform::onEvent(ui->N5, &QAction::triggered, this, [this] { N5Click(); });
@@ -169,8 +172,8 @@ void TForm1::BitBtn1Click()
 void TForm1::enableLetterCommands()
 {
     const bool shown = !ui->Memo1->document()->isEmpty();
-    ui->N8->setEnabled(shown);
-    ui->N9->setEnabled(shown);
+    for (QAction* command : {ui->N8, ui->N10, ui->N9, ui->N11})
+        command->setEnabled(shown);
 }
 
 void TForm1::BitBtn2Click()
@@ -242,16 +245,34 @@ void TForm1::W1Click()
     platform::runModal(*wizard_);
 }
 
+paper::LetterOnPaper TForm1::letterOnPaper() const
+{
+    paper::Paper chosen = paper::Paper::Plain;
+    if (ui->N14->isChecked())
+        chosen = paper::Paper::RedRuled;
+    else if (ui->N15->isChecked())
+        chosen = paper::Paper::Cloud;
+    return {ui->Memo1->toPlainText(), platform::fromGbk(previewFileName_), chosen};
+}
+
 void TForm1::N8Click()
 {
-    paper::printLetterOnChosenPrinter(this, ui->Memo1->toPlainText(),
-                                      platform::fromGbk(previewFileName_));
+    paper::printLetterOnChosenPrinter(this, letterOnPaper());
+}
+
+void TForm1::N10Click()
+{
+    paper::previewLetter(this, letterOnPaper());
 }
 
 void TForm1::N9Click()
 {
-    paper::exportLetterPdfToChosenFile(this, ui->Memo1->toPlainText(),
-                                       platform::fromGbk(previewFileName_));
+    paper::exportLetterPdfToChosenFile(this, letterOnPaper());
+}
+
+void TForm1::N11Click()
+{
+    paper::exportLetterPictureToChosenFile(this, letterOnPaper());
 }
 
 void TForm1::A1Click()

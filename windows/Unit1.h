@@ -2,6 +2,7 @@
 
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
+#include "paper/LetterOnPaper.h"
 #include "windows/widgets/AnswerEdits.h"
 
 #include "Unit2.h"
@@ -67,7 +68,9 @@ private:
     void N7Click();      // settings
     void W1Click();      // wizard
     void N8Click();      // print the letter
+    void N10Click();     // preview the letter as printed
     void N9Click();      // export the letter as a PDF
+    void N11Click();     // export the letter as a picture
     void A1Click();      // about
 
     void connectEvents();
@@ -77,6 +80,8 @@ private:
     void clearEdits(int first, int last);
     // Printing and export act on the preview, so only while it shows a letter.
     void enableLetterCommands();
+    // The letter in the preview, on the paper chosen under 信纸(&L).
+    paper::LetterOnPaper letterOnPaper() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterFileTable fileTable_;

@@ -4,16 +4,15 @@
 #include "letters/LetterBuffer.h"
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +23,7 @@ namespace fs = std::filesystem;
 using letters::LetterBuffer;
 using letters::LetterFileError;
 using letters::replaceFile;
+using testing_support::FileSizeLimit;
 using testing_support::gbk;
 using testing_support::listDirectory;
 using testing_support::readFileBytes;
@@ -161,31 +161,6 @@ TEST_F(LetterFileTest, WriteProtectedLetterIsRefusedAndKept)
     EXPECT_EQ(readFileBytes("qtx.txt"), "protected\r\n");
     EXPECT_EQ(listDirectory(scratch()), Names{"qtx.txt"});
 }
-
-// Lowers the file-size limit for its lifetime; the signal it would raise is
-// ignored so that write() reports the failure instead.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(LetterFileTest, WriteCutShortIsDiskFullAndKeepsTheEarlierLetter)
 {

@@ -1,8 +1,15 @@
 // The letter on paper, read back with poppler's tools: its own characters
 // (never the Kangxi radicals that share their outlines), its lines, wraps
-// and pages, A4, embedded fonts; printing and PDF export agree.
+// and pages, A4 with margins of 25 mm, its one embedded face; printing
+// and PDF export agree.
+#include "A4Page.h"
+
+#include "paper/LetterExports.h"
 #include "paper/LetterFont.h"
 #include "paper/LetterPrinting.h"
+#include "paper/LineBreaking.h"
+#include "paper/PageGeometry.h"
+#include "paper/PaperError.h"
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
@@ -15,9 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace testing_support;
+
+using namespace a4_page;
 
 class LetterPages : public InScratchDirectory {
 protected:
@@ -25,14 +36,22 @@ protected:
     std::filesystem::path exported(const QString& letter, const QString& title = "qtx.txt")
     {
         const std::filesystem::path path = scratch() / "letter.pdf";
-        const QByteArray pdf = paper::letterPdf(letter, title);
-        writeFileBytes(path, pdf.toStdString());
+        writeFileBytes(path, paper::letterPdf({letter, title}).toStdString());
         return path;
     }
+
+    static QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 };
 
 // Characters whose glyphs the Noto CJK faces also map from a radical.
 const QString kSharedWithRadicals = QStringLiteral("人一页小心大口日月山水火木金土言门马");
+
+// The lines of `pdf`'s fonts table, its two heading lines left out.
+QStringList fontRows(const std::filesystem::path& pdf)
+{
+    QStringList rows = pdfFonts(pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    return rows;
+}
 
 TEST_F(LetterPages, CopiedTextIsTheLettersOwnCharactersNotRadicals)
 {
@@ -43,7 +62,7 @@ TEST_F(LetterPages, CopiedTextIsTheLettersOwnCharactersNotRadicals)
         QStringLiteral("    ASCII blanks, digits 0123456789, 520 1314 and “quotes”。"),
         QStringLiteral("张三"),
     };
-    const auto pdf = exported(letter.join(QLatin1Char('\n')));
+    const auto pdf = exported(joined(letter));
 
     const QString text = pdfText(pdf);
     EXPECT_EQ(radicalsIn(text).toStdString(), "");
@@ -55,44 +74,175 @@ TEST_F(LetterPages, CopiedTextIsTheLettersOwnCharactersNotRadicals)
     EXPECT_EQ(pdfInfoField(pdf, "Creator"), QStringLiteral("云笺dedar"));
 
     // The letter's face, embedded under a name of its own.
-    const QStringList fonts = pdfFonts(pdf).split(QLatin1Char('\n'));
-    const QStringList ours = fonts.filter(QStringLiteral("DedarLetterSerif"));
-    ASSERT_FALSE(ours.isEmpty()) << pdfFonts(pdf).toStdString();
-    for (const QString& font : fonts.mid(2)) {
-        if (font.trimmed().isEmpty())
-            continue;
-        const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        ASSERT_GE(columns.size(), 5) << font.toStdString();
-        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes"))
-            << "not embedded: " << font.toStdString();
-    }
+    const QStringList fonts = fontRows(pdf);
+    ASSERT_EQ(fonts.size(), 1) << pdfFonts(pdf).toStdString();
+    EXPECT_TRUE(fonts[0].contains(QStringLiteral("DedarLetterSerif")));
+    const QStringList columns = fonts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(columns.size(), 5) << fonts[0].toStdString();
+    EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "not embedded";
 }
 
 TEST_F(LetterPages, LeadingBlanksIndentTheLine)
 {
     const auto pdf = exported(QStringLiteral("你好\n　　你好"));
-    const QStringList lines = pdfText(pdf).split(QLatin1Char('\n'));
-    const QStringList filled = lines.filter(QStringLiteral("你好"));
-    ASSERT_EQ(filled.size(), 2) << pdfText(pdf).toStdString();
-    EXPECT_GT(filled[1].indexOf(QStringLiteral("你好")), filled[0].indexOf(QStringLiteral("你好")));
+    const QList<TextBox> lines = pdfLines(pdf);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_NEAR(lines[0].box.left(), kMargin, 0.5);
+    EXPECT_GT(lines[1].box.left(), lines[0].box.left() + 20); // two ideographs' width
 }
 
-TEST_F(LetterPages, LongLinesWrapAndLongLettersGoOverNumberedPages)
+TEST_F(LetterPages, WrappedLinesGoOnUnderTheirIndentation)
 {
-    // One line far wider than the page, then enough lines for three pages.
-    QString longLine;
-    for (int i = 0; i < 12; ++i)
-        longLine += QStringLiteral("我想你想得睡不着觉") + QString::number(i);
-    QStringList letter = {longLine};
-    for (int i = 1; i <= 60; ++i)
-        letter.append(QStringLiteral("第%1行：月亮代表我的心。").arg(i));
-    const auto pdf = exported(letter.join(QLatin1Char('\n')));
+    QString body;
+    for (int i = 0; i < 4; ++i)
+        body += QStringLiteral("我想你想得睡不着觉，月亮代表我的心。");
+    const QStringList letter = {QStringLiteral("　　") + body, QStringLiteral("    ") + body, body};
+    const auto pdf = exported(joined(letter));
+    expectLinesOnPaper(letter, paperLines(pdf));
 
-    const QStringList onPaper = paperLines(pdf);
-    expectLinesOnPaper(letter, onPaper);
-    ASSERT_FALSE(onPaper.isEmpty());
-    EXPECT_NE(onPaper.first(), inkLines(longLine).first()) << "the long line was not wrapped";
-    EXPECT_EQ(pdfPages(pdf), 3);
+    // Each letter line starts a run of lines on paper; the ones after the
+    // first of a run start where its ink does.
+    const QList<TextBox> lines = pdfLines(pdf);
+    int runs = 0;
+    qreal inkStart = 0;
+    QString rest;
+    for (const TextBox& line : lines) {
+        if (rest.isEmpty()) {
+            rest = inkLines(letter[runs++]).join(QString());
+            inkStart = line.box.left();
+        } else {
+            EXPECT_NEAR(line.box.left(), inkStart, 0.5) << line.text.toStdString();
+        }
+        ASSERT_TRUE(rest.startsWith(line.text)) << line.text.toStdString();
+        rest.remove(0, line.text.size());
+    }
+    EXPECT_EQ(runs, 3);
+    EXPECT_GT(lines.size(), 6) << "the lines did not wrap";
+}
+
+TEST_F(LetterPages, NoLineBeginsWithClosingOrEndsWithOpeningPunctuation)
+{
+    // Each mark after every length of run, so that some fall where a line
+    // is full; "65% ；" is how the digital letter writes its shares.
+    const QStringList tails = {
+        QStringLiteral("，真的。"),
+        QStringLiteral("。好吗？"),
+        QStringLiteral("、你、我"),
+        QStringLiteral("；她说：“好！”"),
+        QStringLiteral("：等你"),
+        QStringLiteral("？！"),
+        QStringLiteral("）》」』"),
+        QStringLiteral("……真的"),
+        QStringLiteral("......"),
+        QStringLiteral("占66.6666666666667% ；你给我打了"),
+        QStringLiteral("（《泰坦尼克号》）"),
+        QStringLiteral("「『好』」"),
+    };
+    QStringList letter;
+    for (const QString& tail : tails) {
+        for (int run = 26; run <= 34; ++run)
+            letter.append(QString(run, QChar(u'爱')) + tail);
+    }
+    const auto pdf = exported(joined(letter));
+    expectLinesOnPaper(letter, paperLines(pdf));
+    const QList<TextBox> lines = pdfLines(pdf);
+    for (const TextBox& line : lines) {
+        ASSERT_FALSE(line.text.isEmpty());
+        EXPECT_FALSE(paper::isClosingPunctuation(line.text.front())) << line.text.toStdString();
+        EXPECT_FALSE(paper::isOpeningPunctuation(line.text.back())) << line.text.toStdString();
+    }
+    EXPECT_GT(lines.size(), letter.size() + 40)
+        << "too few lines wrapped for the marks to meet a line's end";
+}
+
+TEST_F(LetterPages, LongLettersGoOverNumberedPagesOfEqualLines)
+{
+    QStringList letter;
+    for (int i = 1; i <= 2 * paper::linesPerPage() + 5; ++i)
+        letter.append(QStringLiteral("第%1行：月亮代表我的心。").arg(i));
+    const auto pdf = exported(joined(letter));
+
+    expectLinesOnPaper(letter, paperLines(pdf)); // page numbers included
+    ASSERT_EQ(pdfPages(pdf), 3);
+    const QList<TextBox> lines = pdfLines(pdf);
+    for (int page = 1; page <= 3; ++page) {
+        const auto onPage = std::count_if(lines.begin(), lines.end(), [&](const TextBox& line) {
+            return line.page == page && line.text.contains(QChar(u'行'));
+        });
+        EXPECT_EQ(onPage, page < 3 ? paper::linesPerPage() : 5) << "page " << page;
+    }
+}
+
+TEST_F(LetterPages, EveryLineButThePageNumberIsInsideTheMargins)
+{
+    QString longLine;
+    for (int i = 0; i < 8; ++i)
+        longLine += QStringLiteral("我想你想得睡不着觉 Dear ") + QString::number(i);
+    QStringList letter = {longLine};
+    for (int i = 1; i <= 3 * paper::linesPerPage(); ++i)
+        letter.append(i % 7 == 0 ? longLine : QStringLiteral("第%1行：月亮代表我的心。").arg(i));
+    const auto pdf = exported(joined(letter));
+    const int pages = pdfPages(pdf);
+    ASSERT_GE(pages, 4);
+
+    const QRectF area(kMargin, kMargin, kPageWidth - 2 * kMargin, kPageHeight - 2 * kMargin);
+    QList<int> numbered;
+    for (const TextBox& word : pdfWords(pdf)) {
+        if (word.box.top() >= area.bottom() && word.text == QString::number(word.page)) {
+            numbered.append(word.page); // in the bottom margin, centred
+            EXPECT_NEAR(word.box.center().x(), kPageWidth / 2, 3);
+            EXPECT_LT(word.box.bottom(), kPageHeight - 5 * kPointsPerMm);
+            continue;
+        }
+        EXPECT_TRUE(area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(word.box))
+            << "page " << word.page << ": " << word.text.toStdString() << " at y " << word.box.top()
+            << " to " << word.box.bottom();
+    }
+    QList<int> everyPage;
+    for (int page = 1; page <= pages; ++page)
+        everyPage.append(page);
+    EXPECT_EQ(numbered, everyPage);
+}
+
+TEST_F(LetterPages, ALetterWithoutDigitsHasItsOneFaceForItsPageNumbersToo)
+{
+    QStringList letter;
+    for (int i = 0; i < 2 * paper::linesPerPage(); ++i)
+        letter.append(QStringLiteral("月亮代表我的心，我爱你。"));
+    const auto pdf = exported(joined(letter));
+    ASSERT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(fontRows(pdf).size(), 1) << pdfFonts(pdf).toStdString();
+}
+
+// The closing, "爱你的，" and the name, after `bodyLines` lines of body.
+QStringList letterWithBody(int bodyLines)
+{
+    QStringList letter = {QStringLiteral("亲爱的小红：")};
+    for (int i = 1; i <= bodyLines; ++i)
+        letter.append(QStringLiteral("　　第%1行，想你。").arg(i));
+    letter.append(QStringLiteral("  爱你的，"));
+    letter.append(QStringLiteral("            张三"));
+    return letter;
+}
+
+TEST_F(LetterPages, TheClosingTakesTheLastTwoLinesOfTheBodyToItsPage)
+{
+    const int full = paper::linesPerPage();
+    // Salutation and body fill page 1 so that the closing would stand
+    // alone, be split, or take one line of the body with it.
+    for (int body : {full - 3, full - 2, full - 1, full, full + 1}) {
+        SCOPED_TRACE(body);
+        const QStringList letter = letterWithBody(body);
+        const auto pdf = exported(joined(letter));
+        expectLinesOnPaper(letter, paperLines(pdf));
+        const int pages = pdfPages(pdf);
+        EXPECT_EQ(pages, body <= full - 3 ? 1 : 2);
+        const QString last = inkLines(pdfText(pdf, pages)).join(QLatin1Char('|'));
+        for (int line : {body - 1, body}) {
+            EXPECT_TRUE(last.contains(QStringLiteral("第%1行").arg(line))) << last.toStdString();
+        }
+        EXPECT_TRUE(last.contains(QStringLiteral("爱你的，|张三"))) << last.toStdString();
+    }
 }
 
 TEST_F(LetterPages, BlankLinesAtTheEndMakeNoPage)
@@ -100,7 +250,7 @@ TEST_F(LetterPages, BlankLinesAtTheEndMakeNoPage)
     QStringList letter;
     for (int i = 1; i <= 20; ++i)
         letter.append(QStringLiteral("第%1行").arg(i));
-    const auto pdf = exported(letter.join(QLatin1Char('\n')) + QString(40, QLatin1Char('\n')));
+    const auto pdf = exported(joined(letter) + QString(40, QLatin1Char('\n')));
     EXPECT_EQ(pdfPages(pdf), 1);
     expectLinesOnPaper(letter, paperLines(pdf));
 }
@@ -113,11 +263,26 @@ TEST_F(LetterPages, PrintingPutsTheSamePageOnThePrinter)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(printed.string()));
-    paper::printLetter(printer, letter, QStringLiteral("qtx.txt"));
+    paper::printLetter(printer, {letter, QStringLiteral("qtx.txt")});
 
     EXPECT_EQ(pdfText(printed).toStdString(), pdfText(exportedPdf).toStdString());
     EXPECT_EQ(pdfInfoField(printed, "Page size"), pdfInfoField(exportedPdf, "Page size"));
     EXPECT_EQ(pdfInfoField(printed, "Title"), QStringLiteral("qtx.txt"));
+}
+
+TEST_F(LetterPages, APrinterThatCannotStartIsAnError)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(
+        QString::fromStdString((scratch() / "no-such-folder/printed.pdf").string()));
+    try {
+        paper::printLetter(printer, {QStringLiteral("你好"), QStringLiteral("qtx.txt")});
+        ADD_FAILURE() << "printed on a printer that did not start";
+    } catch (const paper::PaperError& error) {
+        EXPECT_STREQ(error.what(), "Cannot start printing on printed.pdf");
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch() / "no-such-folder"));
 }
 
 TEST(LetterFont, TheCutHasAFamilyOfItsOwnAndLeavesTheInstalledFaceWhole)
@@ -138,11 +303,37 @@ TEST(LetterFont, TheCutHasAFamilyOfItsOwnAndLeavesTheInstalledFaceWhole)
     EXPECT_TRUE(QRawFont::fromFont(installed).supportsCharacter(QChar(u'人')));
 }
 
-TEST(LetterPdfName, TheTxtOfTheLetterFileBecomesPdf)
+TEST_F(LetterPages, AFaceThatIsNotInstalledStopsEveryWayOntoPaperNamingIt)
 {
-    EXPECT_EQ(paper::pdfFileName("qtx.txt"), QStringLiteral("qtx.pdf"));
-    EXPECT_EQ(paper::pdfFileName(QStringLiteral("情书.txt")), QStringLiteral("情书.pdf"));
-    EXPECT_EQ(paper::pdfFileName(QStringLiteral("情书")), QStringLiteral("情书.pdf"));
+    paper::setInstalledLetterFamily(QStringLiteral("Dedar No Such Serif"));
+    const paper::LetterOnPaper letter{QStringLiteral("你好"), QStringLiteral("qtx.txt")};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("printed.pdf"));
+    const std::vector<std::function<void()>> ways = {
+        [&] { paper::letterPdf(letter); },
+        [&] { paper::letterPng(letter); },
+        [&] { paper::printLetter(printer, letter); },
+    };
+    for (const auto& way : ways) {
+        try {
+            way();
+            ADD_FAILURE() << "laid out without its face";
+        } catch (const paper::PaperError& error) {
+            EXPECT_STREQ(
+                error.what(),
+                "Font not installed: Dedar No Such Serif, the face letters are printed in");
+        }
+    }
+    paper::setInstalledLetterFamily(QString());
+    EXPECT_FALSE(paper::letterPdf(letter).isEmpty());
+}
+
+TEST(LetterExportName, TheTxtOfTheLetterFileGivesWayToTheExtension)
+{
+    EXPECT_EQ(paper::exportFileName("qtx.txt", "pdf"), QStringLiteral("qtx.pdf"));
+    EXPECT_EQ(paper::exportFileName(QStringLiteral("情书.TXT"), "png"), QStringLiteral("情书.png"));
+    EXPECT_EQ(paper::exportFileName(QStringLiteral("情书"), "pdf"), QStringLiteral("情书.pdf"));
 }
 
 } // namespace

@@ -3,14 +3,16 @@
 #include "harness/ProcessRunner.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace testing_support {
 
 namespace {
 
-// Runs one of poppler's tools, installed with the system's packages.
-QString run(const QString& program, const QStringList& arguments)
+// Runs one of poppler's tools, installed with the system's packages, and
+// returns what it writes.
+std::string runForBytes(const QString& program, const QStringList& arguments)
 {
     ProcessRequest request{.program = "/usr/bin/" + program.toStdString(),
                            .environment = environmentWith({}),
@@ -20,7 +22,46 @@ QString run(const QString& program, const QStringList& arguments)
     const ProcessOutcome outcome = runProcess(request);
     EXPECT_TRUE(outcome.exitedWith(0))
         << program.toStdString() << " failed: " << outcome.startError << outcome.err;
-    return QString::fromStdString(outcome.out);
+    return outcome.out;
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    return QString::fromStdString(runForBytes(program, arguments));
+}
+
+// The boxes of the elements named `element` in pdftotext's XHTML, page by
+// page.
+QList<TextBox> textBoxes(const std::filesystem::path& pdf, const QString& option,
+                         const QString& element)
+{
+    QXmlStreamReader xhtml(run(QStringLiteral("pdftotext"),
+                               {option, QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                QString::fromStdString(pdf.string()), QStringLiteral("-")}));
+    QList<TextBox> boxes;
+    int page = 0;
+    while (!xhtml.atEnd()) {
+        if (xhtml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xhtml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xhtml.name() == element) {
+            const QXmlStreamAttributes at = xhtml.attributes();
+            const auto number = [&](const char* name) {
+                return at.value(QLatin1String(name)).toDouble();
+            };
+            TextBox box{page,
+                        QRectF(QPointF(number("xMin"), number("yMin")),
+                               QPointF(number("xMax"), number("yMax"))),
+                        {}};
+            // A line's text is that of its words, each word's its own.
+            box.text = xhtml.readElementText(QXmlStreamReader::IncludeChildElements)
+                           .remove(QRegularExpression(QStringLiteral("\\s+")));
+            boxes.append(box);
+        }
+    }
+    EXPECT_FALSE(xhtml.hasError()) << xhtml.errorString().toStdString();
+    return boxes;
 }
 
 QString pathArgument(const std::filesystem::path& pdf)
@@ -39,6 +80,31 @@ QString pdfText(const std::filesystem::path& pdf, int page)
                   << QString::number(page);
     arguments << pathArgument(pdf) << QStringLiteral("-");
     return run(QStringLiteral("pdftotext"), arguments);
+}
+
+QList<TextBox> pdfWords(const std::filesystem::path& pdf)
+{
+    return textBoxes(pdf, QStringLiteral("-bbox"), QStringLiteral("word"));
+}
+
+QList<TextBox> pdfLines(const std::filesystem::path& pdf)
+{
+    return textBoxes(pdf, QStringLiteral("-bbox-layout"), QStringLiteral("line"));
+}
+
+QImage pdfPageImage(const std::filesystem::path& pdf, int page, int dpi)
+{
+    const std::string png = runForBytes(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
+         QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-singlefile"), pathArgument(pdf)});
+    QImage image;
+    EXPECT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                                   static_cast<int>(png.size()), "PNG"))
+        << "pdftoppm gave no picture of page " << page;
+    return image;
 }
 
 QString pdfInfo(const std::filesystem::path& pdf)

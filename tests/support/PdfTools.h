@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +32,21 @@ QStringList paperLines(const std::filesystem::path& pdf);
 // of the page text (a long line wraps); empty lines aside. Fails the test
 // at the first line that does not match.
 void expectLinesOnPaper(const QStringList& letterLines, const QStringList& paperLines);
+
+// A word or a line of the text layer and its box, in points from the top
+// left corner of its page (from 1).
+struct TextBox {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+// Every word (`pdftotext -bbox`) or every line (`pdftotext -bbox-layout`).
+QList<TextBox> pdfWords(const std::filesystem::path& pdf);
+QList<TextBox> pdfLines(const std::filesystem::path& pdf);
+
+// A page (from 1) rendered by `pdftoppm` at `dpi` without smoothing, so
+// that thin rules keep their own colour.
+QImage pdfPageImage(const std::filesystem::path& pdf, int page, int dpi);
 
 // Kangxi radicals and radical supplements (U+2E80 to U+2FDF) in `text`.
 QString radicalsIn(const QString& text);

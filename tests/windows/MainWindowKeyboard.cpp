@@ -65,9 +65,12 @@ TEST_F(MainWindowAccessibility, MenuEntriesAreHeardByTheirCaptions)
         QStringList entries;
     } menus[] = {
         {"N1",
-         {QStringLiteral("新情书(N)"), QStringLiteral("向导(W)"), QStringLiteral("打印(P)..."),
-          QStringLiteral("导出为PDF(E)..."), QStringLiteral("退出(Q)")}},
-        {"N2", {QStringLiteral("设置...")}},
+         {QStringLiteral("新情书(N)"), QStringLiteral("向导(W)"), QString(),
+          QStringLiteral("打印(P)..."), QStringLiteral("打印预览(V)..."),
+          QStringLiteral("导出为PDF(E)..."), QStringLiteral("导出为图片(I)..."), QString(),
+          QStringLiteral("退出(Q)")}},
+        {"N2", {QStringLiteral("设置..."), QStringLiteral("信纸(L)")}},
+        {"N12", {QStringLiteral("素笺"), QStringLiteral("红格信笺"), QStringLiteral("云纹信笺")}},
         {"N3", {QStringLiteral("内容(C)"), QStringLiteral("关于(A)...")}},
     };
     for (const auto& menu : menus)

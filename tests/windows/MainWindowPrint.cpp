@@ -1,160 +1,43 @@
-// "打印(&P)..." and "导出为PDF(&E)...": the letter in the preview on paper,
-// driven as a user does and read back with poppler's tools.
-#include "MainWindowDriver.h"
+// "打印(&P)..." and "打印预览(&V)...": the letter in the preview on the
+// printer chosen, and Qt's print preview of it, which prints the same way.
+#include "MainWindowPaperDriver.h"
 
-#include "platform/GbkText.h"
 #include "platform/ModalWindows.h"
-#include "tests/support/PdfTools.h"
-#include "tests/support/ScriptedFileDialogs.h"
+#include "platform/QtTranslations.h"
 
-#include <QComboBox>
-#include <QDialog>
-#include <QDir>
+#include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QToolButton>
 
 using namespace main_window_testing;
-using testing_support::expectLinesOnPaper;
-using testing_support::paperLines;
-using testing_support::pdfFonts;
 using testing_support::pdfInfoField;
 using testing_support::pdfPages;
 using testing_support::pdfText;
-using testing_support::radicalsIn;
 
 namespace {
 
-class MainWindowPrint : public MainWindowTest {
-protected:
-    QString inScratch(const QString& name) { return QDir::current().absoluteFilePath(name); }
-
-    // The letter file's lines, as the user reads them.
-    QStringList letterText(const char* file)
-    {
-        QString text = platform::fromGbk(letterFile(file));
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        return text.split(QLatin1Char('\n'));
-    }
-
-    // Exports through the menu, answering the save dialog with `path`.
-    void exportTo(const QString& path)
-    {
-        saveDialogs.answer(path);
-        action("N9")->trigger();
-    }
-
-    void expectLetterOnPaper(const char* file, const std::filesystem::path& pdf)
-    {
-        const QString text = pdfText(pdf);
-        EXPECT_EQ(radicalsIn(text).toStdString(), "") << "radicals in place of ideographs";
-        expectLinesOnPaper(letterText(file), paperLines(pdf));
-        EXPECT_TRUE(pdfInfoField(pdf, "Page size").contains("(A4)"));
-    }
-
-    testing_support::ScriptedSaveDialogs saveDialogs;
-    testing_support::ScriptedPrinters printers;
-};
+using MainWindowPrint = MainWindowPaperTest;
 
 TEST_F(MainWindowPrint, EntriesActOnlyWhileThePreviewShowsALetter)
 {
+    const char* const entries[] = {"N8", "N10", "N9", "N11"};
     EXPECT_EQ(action("N8")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    EXPECT_FALSE(action("N8")->isEnabled());
-    EXPECT_FALSE(action("N9")->isEnabled());
+    for (const char* entry : entries)
+        EXPECT_FALSE(action(entry)->isEnabled()) << entry;
 
     fillInAndGenerate();
-    EXPECT_TRUE(action("N8")->isEnabled());
-    EXPECT_TRUE(action("N9")->isEnabled());
+    for (const char* entry : entries)
+        EXPECT_TRUE(action(entry)->isEnabled()) << entry;
 
     boxes.answerOk(); // "真的要建立新的情书吗？"
     action("N4")->trigger();
     ASSERT_TRUE(preview()->toPlainText().isEmpty());
-    EXPECT_FALSE(action("N8")->isEnabled());
-    EXPECT_FALSE(action("N9")->isEnabled());
-}
-
-// Every letter, exported where the dialog proposes: its text line for
-// line, its pages (measured once; the layout is deterministic), A4, the
-// file's name as title, fonts embedded.
-TEST_F(MainWindowPrint, EveryLetterExportsWithItsTextAndPages)
-{
-    struct LetterCase {
-        int page;
-        const char* file;
-        const char* pdf;
-        int pages;
-    };
-    const LetterCase cases[] = {{TraditionalPage, "qtx.txt", "qtx.pdf", 1},
-                                {DigitalPage, "smx.txt", "smx.pdf", 2},
-                                {RadioPage, "dbx.txt", "dbx.pdf", 2},
-                                {InvinciblePage, "wdx.txt", "wdx.pdf", 2}};
-    typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
-    typeAll(kAllAnswers);
-    for (const LetterCase& letter : cases) {
-        SCOPED_TRACE(letter.file);
-        showPage(letter.page);
-        generate();
-        exportTo(inScratch(QString::fromLatin1(letter.pdf)));
-        ASSERT_FALSE(saveDialogs.shown().isEmpty());
-        const platform::SaveFileRequest& dialog = saveDialogs.shown().last();
-        EXPECT_EQ(dialog.proposedPath, inScratch(QString::fromLatin1(letter.pdf)));
-        EXPECT_EQ(dialog.parent, form());
-
-        const std::filesystem::path pdf = scratch() / letter.pdf;
-        ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
-        expectLetterOnPaper(letter.file, pdf);
-        EXPECT_EQ(pdfPages(pdf), letter.pages);
-        EXPECT_EQ(pdfInfoField(pdf, "Title"), QString::fromLatin1(letter.file));
-        EXPECT_EQ(pdfInfoField(pdf, "Creator"), QStringLiteral("云笺dedar"));
-        EXPECT_TRUE(pdfFonts(pdf).contains(QStringLiteral("DedarLetterSerif")));
-        const QString text = pdfText(pdf).remove(QLatin1Char(' '));
-        EXPECT_TRUE(text.contains(QStringLiteral("张三")));
-        EXPECT_TRUE(text.contains(QStringLiteral("小红")));
-    }
-    EXPECT_EQ(saveDialogs.unanswered(), 0);
-}
-
-TEST_F(MainWindowPrint, TypedAnswersComeOutOnPaperAndALongOneWraps)
-{
-    const QString longAnswer = QStringLiteral(
-        "像春天的第一缕阳光照进我心里又像夏夜的晚风轻轻吹过湖面让人一页一页读不够的温柔");
-    typeNames(QStringLiteral("王大山"), QStringLiteral("林一心"));
-    Entries answers = kAllAnswers;
-    answers[6] = longAnswer;
-    typeAll(answers);
-    showPage(TraditionalPage);
-    generate();
-    exportTo(inScratch(QStringLiteral("qtx.pdf")));
-
-    const std::filesystem::path pdf = scratch() / "qtx.pdf";
-    expectLetterOnPaper("qtx.txt", pdf);
-    const QStringList onPaper = paperLines(pdf);
-    for (const QString& typed : {QStringLiteral("王大山"), QStringLiteral("林一心"),
-                                 QStringLiteral("乌黑亮丽"), QStringLiteral("水汪汪")})
-        EXPECT_FALSE(onPaper.filter(typed).isEmpty()) << typed.toStdString();
-    // The answer is wider than the page: no line holds all of it.
-    EXPECT_TRUE(onPaper.filter(longAnswer).isEmpty());
-    EXPECT_FALSE(onPaper.join(QString()).indexOf(longAnswer) < 0);
-}
-
-TEST_F(MainWindowPrint, TheRenamedLetterFileNamesThePdf)
-{
-    boxes.answerOk(); // "传统型已经被改为情书.txt"
-    platform::driveNextModal([&](QDialog& settings) {
-        child<QComboBox>(&settings, "ComboBox1")->setCurrentIndex(0);
-        testing_support::typeText(child<QLineEdit>(&settings, "Edit1"), QStringLiteral("情书"));
-        testing_support::click(child<QPushButton>(&settings, "Button1"));
-    });
-    action("N7")->trigger();
-    typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
-    typeAll(kAllAnswers);
-    showPage(TraditionalPage);
-    generate();
-
-    exportTo(inScratch(QStringLiteral("情书.pdf")));
-    ASSERT_EQ(saveDialogs.shown().size(), 1);
-    EXPECT_EQ(saveDialogs.shown()[0].proposedPath, inScratch(QStringLiteral("情书.pdf")));
-    const std::filesystem::path pdf = scratch() / std::filesystem::u8path("情书.pdf");
-    ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
-    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("情书.txt"));
+    for (const char* entry : entries)
+        EXPECT_FALSE(action(entry)->isEnabled()) << entry;
 }
 
 TEST_F(MainWindowPrint, PrintingPutsTheLetterOnThePrinterChosen)
@@ -170,43 +53,143 @@ TEST_F(MainWindowPrint, PrintingPutsTheLetterOnThePrinterChosen)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-TEST_F(MainWindowPrint, CancelInEitherDialogWritesAndPrintsNothing)
+TEST_F(MainWindowPrint, CancelInAnyDialogWritesAndPrintsNothing)
 {
     fillInAndGenerate();
     const std::vector<std::string> before = scratchFiles();
-    saveDialogs.answerCancel();
+    saveDialogs.answerCancel().answerCancel();
     action("N9")->trigger();
+    action("N11")->trigger();
     printers.answerCancel();
     form()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form()));
     QTest::keyClick(form(), Qt::Key_P, Qt::ControlModifier); // the shortcut
-    EXPECT_EQ(saveDialogs.shown().size(), 1);
+    EXPECT_EQ(saveDialogs.shown().size(), 2);
     EXPECT_EQ(printers.asked(), 1);
     EXPECT_EQ(scratchFiles(), before);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-TEST_F(MainWindowPrint, AFolderInThePdfsPlaceGivesTheErrorBoxAndTheProgramGoesOn)
+TEST_F(MainWindowPrint, APrinterThatCannotStartGivesTheErrorBox)
 {
-    std::filesystem::create_directory("wdx.pdf");
     fillInAndGenerate();
+    printers.printToPdf(inScratch(QStringLiteral("no-such-folder/printed.pdf")));
     boxes.answerOk();
-    exportTo(inScratch(QStringLiteral("wdx.pdf")));
-
+    action("N8")->trigger();
     ASSERT_EQ(boxes.shown().size(), 1);
-    const platform::BoxRequest& box = boxes.shown()[0];
-    EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
-    EXPECT_EQ(box.caption, QStringLiteral("dedar"));
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("File access denied: wdx.pdf")))
-        << box.text.toStdString();
-    // No temporary file is left beside it, and the folder is still there.
-    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.pdf", "wdx.txt"}));
-    EXPECT_TRUE(std::filesystem::is_directory("wdx.pdf"));
+    EXPECT_EQ(boxes.shown()[0].icon, platform::BoxIcon::Critical);
+    EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("dedar"));
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Cannot start printing on printed.pdf"));
+    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
+}
 
-    // The next export runs as usual.
-    exportTo(inScratch(QStringLiteral("情书.pdf")));
-    EXPECT_EQ(boxes.shown().size(), 1);
-    expectLetterOnPaper("wdx.txt", scratch() / std::filesystem::u8path("情书.pdf"));
+// The print preview, opened from the menu: what a test sees of it while it
+// is open, and what it does when it closes.
+struct PreviewSeen {
+    bool shown = false;
+    int pages = 0;
+    int result = -1;
+};
+
+TEST_F(MainWindowPrint, ThePreviewShowsThePagesOfTheExportAndClosingItPrintsNothing)
+{
+    generateAndExport(DigitalPage, "smx.pdf");
+    const std::vector<std::string> before = scratchFiles();
+
+    PreviewSeen seen;
+    platform::driveNextModal([&](QDialog& dialog) {
+        seen.shown = qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr && dialog.isVisible();
+        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
+            seen.pages = pages->pageCount();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        seen.result = dialog.result();
+    });
+    action("N10")->trigger();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.pages, pdfPages(scratch() / "smx.pdf"));
+    EXPECT_GT(seen.pages, 1);
+    EXPECT_EQ(seen.result, QDialog::Rejected);
+    EXPECT_EQ(printers.asked(), 0);
+    EXPECT_EQ(scratchFiles(), before);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainWindowPrint, PrintingFromThePreviewPrintsOnThePrinterChosen)
+{
+    fillInAndGenerate();
+    exportTo(inScratch(QStringLiteral("wdx.pdf")));
+    printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
+    bool clicked = false;
+    platform::driveNextModal([&](QDialog& dialog) {
+        QToolButton* print = printButtonOf(dialog);
+        ASSERT_NE(print, nullptr);
+        testing_support::click(print);
+        clicked = true;
+        EXPECT_FALSE(dialog.isVisible()) << "the preview stayed open after printing";
+    });
+    action("N10")->trigger();
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(printers.asked(), 1);
+    const std::filesystem::path printed = scratch() / "printed.pdf";
+    ASSERT_TRUE(std::filesystem::is_regular_file(printed));
+    EXPECT_EQ(pdfText(printed).toStdString(), pdfText(scratch() / "wdx.pdf").toStdString());
+    EXPECT_EQ(pdfInfoField(printed, "Title"), QStringLiteral("wdx.txt"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainWindowPrint, ThePreviewSpeaksTheSessionsLanguage)
+{
+    fillInAndGenerate();
+    platform::useQtTranslations(QLocale(QLocale::Chinese, QLocale::China));
+    QString title;
+    QString print;
+    platform::driveNextModal([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (QToolButton* button = printButtonOf(dialog))
+            print = button->defaultAction()->text();
+        dialog.reject();
+    });
+    action("N10")->trigger();
+    platform::useQtTranslations(QLocale::c());
+    EXPECT_TRUE(title.startsWith(QStringLiteral("打印预览"))) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral("wdx.txt"))) << title.toStdString();
+    EXPECT_EQ(print, QStringLiteral("打印"));
+    EXPECT_EQ(printers.asked(), 0);
+}
+
+// The system's print dialog itself, driven inside its modal loop.
+class MainWindowPrintDialog : public MainWindowTest {};
+
+TEST_F(MainWindowPrintDialog, CancelPrintsNothingAndPrintGivesThePrinterChosen)
+{
+    fillInAndGenerate();
+    const std::vector<std::string> before = scratchFiles();
+    bool cancelled = false;
+    platform::driveNextModal([&](QDialog& dialog) {
+        ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr);
+        testing_support::click(
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+        cancelled = !dialog.isVisible();
+    });
+    action("N8")->trigger();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(scratchFiles(), before);
+
+    // Printing to a file, as a machine without a printer offers.
+    const QString target = QDir::current().absoluteFilePath(QStringLiteral("printed.pdf"));
+    platform::driveNextModal([&](QDialog& dialog) {
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr);
+        file->setFocus();
+        QTest::keyClick(file, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(file, target);
+        testing_support::click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    action("N8")->trigger();
+    const std::filesystem::path printed = scratch() / "printed.pdf";
+    ASSERT_TRUE(std::filesystem::is_regular_file(printed));
+    EXPECT_TRUE(pdfText(printed).remove(QLatin1Char(' ')).contains(QStringLiteral("小红")));
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 } // namespace

@@ -126,18 +126,25 @@ TEST_F(MainWindowStartup, MenusHoldTheirEntries)
         QString title;
         std::vector<Entry> entries;
     };
+    const Entry separator{"", ""};
     const std::vector<Menu> menus = {
         {"文件(&F)",
          {{"N4", "新情书(&N)"},
           {"W1", "向导(&W)"},
+          separator,
           {"N8", "打印(&P)..."},
+          {"N10", "打印预览(&V)..."},
           {"N9", "导出为PDF(&E)..."},
+          {"N11", "导出为图片(&I)..."},
+          separator,
           {"N5", "退出(&Q)"}}},
-        {"选项(&S)", {{"N7", "设置..."}}},
+        {"选项(&S)", {{"N7", "设置..."}, {"N12", "信纸(&L)"}}},
         {"帮助(&H)", {{"N6", "内容(&C)"}, {"A1", "关于(&A)..."}}},
+        {"信纸(&L)", {{"N13", "素笺"}, {"N14", "红格信笺"}, {"N15", "云纹信笺"}}},
     };
-    const QList<QAction*> bar = form()->menuBar()->actions();
-    ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));
+    QList<QAction*> bar = form()->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    bar.append(child<QMenu>(form(), "N12")->menuAction()); // the submenu of 选项(&S)
     for (std::size_t m = 0; m < menus.size(); ++m) {
         EXPECT_EQ(bar[m]->text(), menus[m].title);
         QMenu* menu = bar[m]->menu();
@@ -145,8 +152,12 @@ TEST_F(MainWindowStartup, MenusHoldTheirEntries)
         const QList<QAction*> entries = menu->actions();
         ASSERT_EQ(entries.size(), static_cast<qsizetype>(menus[m].entries.size()));
         for (std::size_t e = 0; e < menus[m].entries.size(); ++e) {
-            EXPECT_EQ(entries[e]->objectName(), QLatin1String(menus[m].entries[e].name));
-            EXPECT_EQ(entries[e]->text(), menus[m].entries[e].text);
+            const QAction* entry = entries[e];
+            const QString name = entry->menu() ? entry->menu()->objectName() : entry->objectName();
+            EXPECT_EQ(name, QLatin1String(menus[m].entries[e].name));
+            EXPECT_EQ(entry->text(), menus[m].entries[e].text);
+            EXPECT_EQ(entry->isSeparator(), name.isEmpty())
+                << menus[m].entries[e].text.toStdString();
         }
     }
 }

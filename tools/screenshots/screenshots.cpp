@@ -189,22 +189,43 @@ void mainWindowPictures(TForm1& main)
     save(&main, QStringLiteral("main-window.png"));
 }
 
-// The letter in the preview exported as a PDF, its first page rendered by
-// poppler's pdftoppm.
-void letterPdfPicture(TForm1& main)
+// The letter in the preview on each paper of 信纸(&L), exported as a PDF,
+// its first page rendered by poppler's pdftoppm.
+void letterPaperPictures(TForm1& main)
 {
+    const struct {
+        const char* entry;
+        const char* picture;
+    } papers[] = {{"N13", "paper-plain"}, {"N14", "paper-red-ruled"}, {"N15", "paper-cloud"}};
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("letter.pdf"));
     platform::setSaveFileAnswerer([&pdf](const platform::SaveFileRequest&) { return pdf; });
-    main.findChild<QAction*>(QStringLiteral("N9"))->trigger();
+    for (const auto& paper : papers) {
+        menuEntry(&main, paper.entry)->trigger();
+        menuEntry(&main, "N9")->trigger();
+        const testing_support::ProcessOutcome render = testing_support::runProcess(
+            {.program = "/usr/bin/pdftoppm",
+             .arguments = {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile",
+                           pdf.toStdString(),
+                           output.filePath(QString::fromLatin1(paper.picture)).toStdString()},
+             .environment = testing_support::environmentWith({})});
+        if (!render.exitedWith(0))
+            fail(QStringLiteral("pdftoppm could not render the letter: %1")
+                     .arg(QString::fromStdString(render.startError + render.err)));
+    }
     platform::setSaveFileAnswerer({});
-    const testing_support::ProcessOutcome render = testing_support::runProcess(
-        {.program = "/usr/bin/pdftoppm",
-         .arguments = {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf.toStdString(),
-                       output.filePath(QStringLiteral("letter-pdf")).toStdString()},
-         .environment = testing_support::environmentWith({})});
-    if (!render.exitedWith(0))
-        fail(QStringLiteral("pdftoppm could not render the letter: %1")
-                 .arg(QString::fromStdString(render.startError + render.err)));
+    menuEntry(&main, "N13")->trigger();
+}
+
+// The print preview of the letter on red-ruled paper.
+void previewPicture(TForm1& main)
+{
+    menuEntry(&main, "N14")->trigger();
+    throughMenu(&main, "N10", [](QDialog& preview) {
+        // The size a desktop's screen gives it, larger than the headless one.
+        preview.resize(760, 900);
+        save(&preview, QStringLiteral("preview.png"));
+    });
+    menuEntry(&main, "N13")->trigger();
 }
 
 void aboutPictures(TForm1& main)
@@ -351,7 +372,8 @@ int main(int argc, char** argv)
         settle();
         fillMainWindow(main);
         mainWindowPictures(main);
-        letterPdfPicture(main);
+        letterPaperPictures(main);
+        previewPicture(main);
         aboutPictures(main);
         settingsPicture(main);
         wizardPictures(main);

@@ -1,0 +1,286 @@
+// "导出为PDF(&E)..." and "导出为图片(&I)...": the letter in the preview
+// saved where the save dialog says, set as Chinese is typeset, and what
+// the user sees when it cannot be.
+#include "MainWindowPaperDriver.h"
+
+#include "paper/LetterFont.h"
+#include "paper/LineBreaking.h"
+#include "platform/ModalWindows.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QImage>
+
+using namespace main_window_testing;
+using testing_support::inkLines;
+using testing_support::paperLines;
+using testing_support::pdfFonts;
+using testing_support::pdfInfoField;
+using testing_support::pdfPages;
+using testing_support::pdfText;
+
+namespace {
+
+using MainWindowExport = MainWindowPaperTest;
+
+// Every letter, exported where the dialog proposes: its text line for
+// line, A4, the file's name as title, its face embedded, and as many
+// pages as its lines need.
+TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
+{
+    struct LetterCase {
+        int page;
+        const char* file;
+        const char* pdf;
+    };
+    const LetterCase cases[] = {{TraditionalPage, "qtx.txt", "qtx.pdf"},
+                                {DigitalPage, "smx.txt", "smx.pdf"},
+                                {RadioPage, "dbx.txt", "dbx.pdf"},
+                                {InvinciblePage, "wdx.txt", "wdx.pdf"}};
+    typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
+    typeAll(kAllAnswers);
+    for (const LetterCase& letter : cases) {
+        SCOPED_TRACE(letter.file);
+        showPage(letter.page);
+        generate();
+        exportTo(inScratch(QString::fromLatin1(letter.pdf)));
+        ASSERT_FALSE(saveDialogs.shown().isEmpty());
+        const platform::SaveFileRequest& dialog = saveDialogs.shown().last();
+        EXPECT_EQ(dialog.proposedPath, inScratch(QString::fromLatin1(letter.pdf)));
+        EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("pdf"));
+        EXPECT_EQ(dialog.parent, form());
+
+        const std::filesystem::path pdf = scratch() / letter.pdf;
+        ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
+        expectLetterOnPaper(letter.file, pdf);
+        expectPagesForItsLines(letter.file, pdf);
+        EXPECT_EQ(pdfInfoField(pdf, "Title"), QString::fromLatin1(letter.file));
+        EXPECT_EQ(pdfInfoField(pdf, "Creator"), QStringLiteral("云笺dedar"));
+        EXPECT_TRUE(pdfFonts(pdf).contains(QStringLiteral("DedarLetterSerif")));
+        const QString text = pdfText(pdf).remove(QLatin1Char(' '));
+        EXPECT_TRUE(text.contains(QStringLiteral("张三")));
+        EXPECT_TRUE(text.contains(QStringLiteral("小红")));
+    }
+    EXPECT_EQ(saveDialogs.unanswered(), 0);
+}
+
+// No line on paper begins with closing punctuation or ends with opening
+// punctuation, and the closing ("爱你的，" and `sender`) has the last two
+// lines of the body on paper with it on the last page.
+void expectChineseTypesetting(const std::filesystem::path& pdf, const QStringList& letter,
+                              const QString& sender)
+{
+    for (const QString& line : inkLines(pdfText(pdf))) {
+        EXPECT_FALSE(paper::isClosingPunctuation(line.front())) << line.toStdString();
+        EXPECT_FALSE(paper::isOpeningPunctuation(line.back())) << line.toStdString();
+    }
+    const qsizetype closing = letter.indexOf(QStringLiteral("  爱你的，"));
+    ASSERT_GT(closing, 0);
+    const QString body = inkLines(letter.mid(0, closing).join(QLatin1Char('\n'))).join(QString());
+    QStringList lastPage = inkLines(pdfText(pdf, pdfPages(pdf)));
+    if (pdfPages(pdf) > 1)
+        lastPage.removeLast(); // its number
+    const qsizetype closingOnPaper = lastPage.indexOf(QStringLiteral("爱你的，"));
+    ASSERT_GE(closingOnPaper, 2) << lastPage.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(body.endsWith(lastPage.mid(0, closingOnPaper).join(QString())));
+    EXPECT_EQ(lastPage.mid(closingOnPaper), (QStringList{QStringLiteral("爱你的，"), sender}));
+}
+
+TEST_F(MainWindowExport, TheDigitalLettersSharesAndClosingAreTypesetAsChinese)
+{
+    generateAndExport(DigitalPage, "smx.pdf");
+    const std::filesystem::path pdf = scratch() / "smx.pdf";
+    ASSERT_GT(pdfPages(pdf), 1);
+    EXPECT_TRUE(letterText("smx.txt").join(QString()).contains(QStringLiteral("% ；")));
+    expectChineseTypesetting(pdf, letterText("smx.txt"), QStringLiteral("张三"));
+}
+
+TEST_F(MainWindowExport, LongAnswersWrapAsChineseIsTypeset)
+{
+    const QString longAnswer = QStringLiteral(
+        "像春天的第一缕阳光，照进我心里；又像夏夜的晚风，轻轻吹过湖面……让人一页一页读不够的温柔");
+    typeNames(QStringLiteral("王大山"), QStringLiteral("林一心"));
+    Entries answers = kAllAnswers;
+    for (int field : {3, 4, 5, 6})
+        answers[field] = longAnswer.left(20 + 3 * field);
+    typeAll(answers);
+    showPage(TraditionalPage);
+    generate();
+    exportTo(inScratch(QStringLiteral("qtx.pdf")));
+
+    const std::filesystem::path pdf = scratch() / "qtx.pdf";
+    expectLetterOnPaper("qtx.txt", pdf);
+    const QStringList onPaper = paperLines(pdf);
+    for (const QString& typed : {QStringLiteral("王大山"), QStringLiteral("林一心")})
+        EXPECT_FALSE(onPaper.filter(typed).isEmpty()) << typed.toStdString();
+    // The answers are wider than the page: no line holds the longest.
+    EXPECT_TRUE(onPaper.filter(answers[6]).isEmpty());
+    EXPECT_FALSE(onPaper.join(QString()).indexOf(answers[6]) < 0);
+    expectChineseTypesetting(pdf, letterText("qtx.txt"), QStringLiteral("王大山"));
+}
+
+TEST_F(MainWindowExport, TheRenamedLetterFileNamesThePdfAndThePicture)
+{
+    boxes.answerOk(); // "传统型已经被改为情书.txt"
+    platform::driveNextModal([&](QDialog& settings) {
+        child<QComboBox>(&settings, "ComboBox1")->setCurrentIndex(0);
+        testing_support::typeText(child<QLineEdit>(&settings, "Edit1"), QStringLiteral("情书"));
+        testing_support::click(child<QPushButton>(&settings, "Button1"));
+    });
+    action("N7")->trigger();
+    typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
+    typeAll(kAllAnswers);
+    showPage(TraditionalPage);
+    generate();
+
+    exportTo(inScratch(QStringLiteral("情书.pdf")));
+    exportTo(inScratch(QStringLiteral("情书.png")), "N11");
+    ASSERT_EQ(saveDialogs.shown().size(), 2);
+    EXPECT_EQ(saveDialogs.shown()[0].proposedPath, inScratch(QStringLiteral("情书.pdf")));
+    EXPECT_EQ(saveDialogs.shown()[1].proposedPath, inScratch(QStringLiteral("情书.png")));
+    const std::filesystem::path pdf = scratch() / std::filesystem::u8path("情书.pdf");
+    ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
+    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("情书.txt"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(scratch() / std::filesystem::u8path("情书.png")));
+}
+
+TEST_F(MainWindowExport, ThePictureHoldsThePagesOfThePdfOneUnderTheOther)
+{
+    generateAndExport(DigitalPage, "smx.pdf");
+    exportTo(inScratch(QStringLiteral("smx.png")), "N11");
+    ASSERT_EQ(saveDialogs.shown().size(), 2);
+    const platform::SaveFileRequest& dialog = saveDialogs.shown()[1];
+    EXPECT_EQ(dialog.caption, QStringLiteral("导出为图片"));
+    EXPECT_EQ(dialog.proposedPath, inScratch(QStringLiteral("smx.png")));
+    EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("png"));
+
+    QImage picture(QString::fromStdString((scratch() / "smx.png").string()), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), 1080);
+    const qreal pageHeight = 1080 * 297.0 / 210;
+    const int pages = pdfPages(scratch() / "smx.pdf");
+    ASSERT_GT(pages, 1);
+    EXPECT_NEAR(picture.height(), pages * pageHeight, pages);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainWindowExport, AFolderInTheFilesPlaceGivesTheErrorBoxAndTheProgramGoesOn)
+{
+    std::filesystem::create_directory("wdx.pdf");
+    fillInAndGenerate();
+    boxes.answerOk();
+    exportTo(inScratch(QStringLiteral("wdx.pdf")));
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const platform::BoxRequest& box = boxes.shown()[0];
+    EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
+    EXPECT_EQ(box.caption, QStringLiteral("dedar"));
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("File access denied: wdx.pdf")))
+        << box.text.toStdString();
+    // No temporary file is left beside it, and the folder is still there.
+    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.pdf", "wdx.txt"}));
+    EXPECT_TRUE(std::filesystem::is_directory("wdx.pdf"));
+
+    // The next export runs as usual.
+    exportTo(inScratch(QStringLiteral("情书.pdf")));
+    EXPECT_EQ(boxes.shown().size(), 1);
+    expectLetterOnPaper("wdx.txt", scratch() / std::filesystem::u8path("情书.pdf"));
+}
+
+TEST_F(MainWindowExport, AnExportCutShortLeavesTheEarlierFileAsItWas)
+{
+    fillInAndGenerate();
+    for (const char* entry : {"N9", "N11"}) {
+        SCOPED_TRACE(entry);
+        const QString name =
+            QString::fromLatin1(entry == std::string("N9") ? "wdx.pdf" : "wdx.png");
+        exportTo(inScratch(name), entry);
+        const std::string earlier = testing_support::readFileBytes(name.toStdString());
+        action("N14")->trigger(); // other paper: other bytes
+        const std::vector<std::string> files = scratchFiles();
+        boxes.answerOk();
+        {
+            testing_support::FileSizeLimit limit(earlier.size() / 2);
+            exportTo(inScratch(name), entry);
+        }
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("Disk full: ") + name))
+            << boxes.shown()[0].text.toStdString();
+        EXPECT_EQ(testing_support::readFileBytes(name.toStdString()), earlier);
+        EXPECT_EQ(scratchFiles(), files);
+        boxes.clear();
+        action("N13")->trigger();
+    }
+}
+
+// A face the letter's own is cut from that is not installed, for one test.
+class NoLetterFace {
+public:
+    NoLetterFace() { paper::setInstalledLetterFamily(QStringLiteral("Dedar No Such Serif")); }
+    ~NoLetterFace() { paper::setInstalledLetterFamily(QString()); }
+};
+
+TEST_F(MainWindowExport, WithoutTheLettersFaceEveryPaperCommandSaysWhichIsMissing)
+{
+    fillInAndGenerate();
+    const std::vector<std::string> before = scratchFiles();
+    {
+        NoLetterFace missing;
+        for (const char* entry : {"N8", "N10", "N9", "N11"}) {
+            bool opened = false;
+            platform::driveNextModal([&](QDialog& dialog) {
+                opened = true;
+                dialog.reject();
+            });
+            boxes.answerOk();
+            action(entry)->trigger();
+            EXPECT_FALSE(opened) << entry << " opened a dialog";
+            platform::driveNextModal({});
+        }
+    }
+    ASSERT_EQ(boxes.shown().size(), 4);
+    for (const platform::BoxRequest& box : boxes.shown()) {
+        EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
+        EXPECT_EQ(box.text,
+                  QStringLiteral("Font not installed: Dedar No Such Serif, the face letters are "
+                                 "printed in"));
+    }
+    // Stopped before any dialog; nothing written.
+    EXPECT_TRUE(saveDialogs.shown().isEmpty());
+    EXPECT_EQ(printers.asked(), 0);
+    EXPECT_EQ(scratchFiles(), before);
+}
+
+// The save dialog itself, driven inside its modal loop: a name typed
+// without an extension gets the export's.
+class MainWindowSaveDialog : public MainWindowTest {};
+
+TEST_F(MainWindowSaveDialog, ANameTypedWithoutExtensionGetsTheExports)
+{
+    fillInAndGenerate();
+    for (const char* entry : {"N9", "N11"}) {
+        SCOPED_TRACE(entry);
+        QString proposed;
+        platform::driveNextModal([&](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            ASSERT_NE(files, nullptr);
+            auto* name = child<QLineEdit>(&dialog, "fileNameEdit");
+            proposed = name->text();
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, QStringLiteral("brief"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        action(entry)->trigger();
+        EXPECT_EQ(proposed, entry == std::string("N9") ? QStringLiteral("wdx.pdf")
+                                                       : QStringLiteral("wdx.png"));
+    }
+    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"brief.pdf", "brief.png", "wdx.txt"}));
+    EXPECT_TRUE(pdfText(scratch() / "brief.pdf").contains(QStringLiteral("小红")));
+    EXPECT_FALSE(QImage(QStringLiteral("brief.png"), "PNG").isNull());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// 选项 → 信纸(&L): three papers to choose one from, 素笺 at start; the one
+// chosen holds for printing, the preview and both exports for the run.
+#include "MainWindowPaperDriver.h"
+
+#include "paper/PageGeometry.h"
+#include "platform/ModalWindows.h"
+#include "tests/support/PaperRules.h"
+
+#include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QToolButton>
+
+using namespace main_window_testing;
+using testing_support::pdfPageImage;
+using testing_support::rulesIn;
+
+namespace {
+
+const QColor kRed(196, 48, 43);
+const QColor kBlueGrey(120, 140, 163);
+
+class MainWindowPaperChoice : public MainWindowPaperTest {
+protected:
+    // Which of the three entries are checked, in menu order.
+    std::vector<bool> checked()
+    {
+        return {action("N13")->isChecked(), action("N14")->isChecked(), action("N15")->isChecked()};
+    }
+
+    // The pages of the print preview as it shows them, one under the other.
+    static QImage previewedPages(QDialog& preview)
+    {
+        auto* pages = preview.findChild<QPrintPreviewWidget*>();
+        auto* view = pages == nullptr ? nullptr : pages->findChild<QGraphicsView*>();
+        EXPECT_NE(view, nullptr) << "no pages in the preview";
+        if (view == nullptr)
+            return {};
+        const QRectF shown = view->scene()->itemsBoundingRect();
+        QImage picture(1000, static_cast<int>(1000 * shown.height() / shown.width()),
+                       QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        view->scene()->render(&painter, QRectF(picture.rect()), shown);
+        return picture;
+    }
+
+    // The rules of each colour across the middle of a page's picture.
+    static std::pair<qsizetype, qsizetype> rulesOf(const QImage& page)
+    {
+        const int left = page.width() / 3;
+        const int right = 2 * page.width() / 3;
+        return {rulesIn(page, kRed, left, right).size(),
+                rulesIn(page, kBlueGrey, left, right).size()};
+    }
+};
+
+TEST_F(MainWindowPaperChoice, ThreeExclusiveEntriesWithPlainPaperCheckedAtStart)
+{
+    for (const char* entry : {"N13", "N14", "N15"}) {
+        EXPECT_TRUE(action(entry)->isCheckable()) << entry;
+        EXPECT_TRUE(action(entry)->isEnabled()) << entry; // with no letter yet too
+    }
+    EXPECT_EQ(checked(), (std::vector<bool>{true, false, false}));
+    action("N14")->trigger();
+    EXPECT_EQ(checked(), (std::vector<bool>{false, true, false}));
+    action("N15")->trigger();
+    EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
+    action("N15")->trigger(); // choosing it again keeps it
+    EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
+    action("N13")->trigger();
+    EXPECT_EQ(checked(), (std::vector<bool>{true, false, false}));
+
+    // A new run starts on plain paper again.
+    action("N14")->trigger();
+    ProgramWindows another;
+    EXPECT_TRUE(another.Form1->findChild<QAction*>(QStringLiteral("N13"))->isChecked());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainWindowPaperChoice, TheChosenPaperHoldsForEveryWayOntoPaper)
+{
+    fillInAndGenerate();
+    const qsizetype ruled = paper::linesPerPage() + 3;
+    struct PaperCase {
+        const char* entry;
+        qsizetype red;
+        qsizetype blueGrey;
+    };
+    for (const PaperCase& c :
+         {PaperCase{"N14", ruled, 0}, PaperCase{"N15", 0, ruled}, PaperCase{"N13", 0, 0}}) {
+        SCOPED_TRACE(c.entry);
+        action(c.entry)->trigger();
+        // Generating another letter keeps the paper.
+        generate();
+        exportTo(inScratch(QStringLiteral("wdx.pdf")));
+        exportTo(inScratch(QStringLiteral("wdx.png")), "N11");
+        printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
+        action("N8")->trigger();
+        printers.printToPdf(inScratch(QStringLiteral("previewed.pdf")));
+        QImage previewed;
+        platform::driveNextModal([&](QDialog& dialog) {
+            previewed = previewedPages(dialog);
+            QToolButton* print = printButtonOf(dialog);
+            ASSERT_NE(print, nullptr);
+            testing_support::click(print);
+        });
+        action("N10")->trigger();
+
+        const std::pair expected{c.red, c.blueGrey};
+        // Every page of the preview, its double rules in the margins too.
+        const qsizetype pages = testing_support::pdfPages(scratch() / "wdx.pdf");
+        EXPECT_EQ(rulesOf(previewed), std::pair(pages * c.red, pages * c.blueGrey));
+        for (const char* pdf : {"wdx.pdf", "printed.pdf", "previewed.pdf"})
+            EXPECT_EQ(rulesOf(pdfPageImage(scratch() / pdf, 1, 100)), expected) << pdf;
+        const QImage picture(QStringLiteral("wdx.png"), "PNG");
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(rulesOf(picture.copy(0, 0, picture.width(),
+                                       std::lround(picture.width() * 297.0 / 210))),
+                  expected);
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+} // namespace
