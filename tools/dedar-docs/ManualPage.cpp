@@ -1,6 +1,6 @@
 #include "ManualPage.h"
 
-#include "LetterOptions.h"
+#include "app/LetterOptions.h"
 
 #include "letters/Gbk.h"
 #include "letters/LetterFileTable.h"

@@ -1,6 +1,6 @@
 #include "LetterCompletion.h"
 
-#include "LetterOptions.h"
+#include "app/LetterOptions.h"
 
 #include "letters/Gbk.h"
 #include "letters/LetterType.h"
