@@ -26,9 +26,9 @@ using Words = std::set<std::string>;
 // the registered function on them and prints what it offers, one a line.
 constexpr const char* kDriver = R"bash(
 source "$1" || exit 10
-spec=$(complete -p dedar-letter) || exit 11
-[[ $spec == *" -F "* ]] || exit 12
-function=${spec#* -F }
+registration=$(complete -p dedar-letter) || exit 11
+[[ $registration == *" -F "* ]] || exit 12
+function=${registration#* -F }
 function=${function%% *}
 line=$2
 read -ra COMP_WORDS <<<"${line//=/ = }"
