@@ -12,15 +12,20 @@ target_link_libraries(dedar_pch_widgets PRIVATE Qt6::Widgets)
 target_precompile_headers(dedar_pch_widgets PRIVATE ${DEDAR_PCH_DIR}/Widgets.h)
 
 if(DEDAR_TESTS)
-  # The tests that drive widgets, and the letter core's plain tests.
-  add_library(dedar_pch_widget_tests OBJECT ${DEDAR_PCH_DIR}/Empty.cpp)
-  target_link_libraries(dedar_pch_widget_tests PRIVATE Qt6::Widgets GTest::gtest)
-  target_precompile_headers(dedar_pch_widget_tests PRIVATE ${DEDAR_PCH_DIR}/WidgetTests.h)
-
+  # The letter core's plain tests.
   add_library(dedar_pch_core_tests OBJECT ${DEDAR_PCH_DIR}/Empty.cpp)
   target_link_libraries(dedar_pch_core_tests PRIVATE GTest::gtest)
   target_precompile_headers(dedar_pch_core_tests PRIVATE ${DEDAR_PCH_DIR}/CoreTests.h)
 endif()
+
+# The tests that drive widgets, Qt Test included. Its headers name the
+# test's own folders, so this one is made in the folder of the tests that
+# use it.
+function(dedar_add_widget_tests_precompiled_headers)
+  add_library(dedar_pch_widget_tests OBJECT ${DEDAR_PCH_DIR}/Empty.cpp)
+  target_link_libraries(dedar_pch_widget_tests PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
+  target_precompile_headers(dedar_pch_widget_tests PRIVATE ${DEDAR_PCH_DIR}/WidgetTests.h)
+endfunction()
 
 # Makes each target reuse the precompiled header of its kind: widgets,
 # widget_tests or core_tests.

@@ -1,6 +1,6 @@
 // What the tests that drive widgets include, besides the program's headers.
-// Qt Test stays out: its headers name the test's own build folder, which
-// differs from one folder of tests to the next.
 #include "Widgets.h"
+
+#include <QtTest>
 
 #include <gtest/gtest.h>
