@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-SaveFileAnswerer& answerer()
+SaveFileAnswerer& saveFileAnswerer()
 {
     static SaveFileAnswerer instance;
     return instance;
@@ -19,8 +19,8 @@ SaveFileAnswerer& answerer()
 
 QString askSaveFileName(const SaveFileRequest& request)
 {
-    if (answerer())
-        return answerer()(request);
+    if (saveFileAnswerer())
+        return saveFileAnswerer()(request);
     const QFileInfo proposed(request.proposedPath);
     QFileDialog dialog(request.parent, request.caption, proposed.absolutePath(), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -33,7 +33,7 @@ QString askSaveFileName(const SaveFileRequest& request)
 
 void setSaveFileAnswerer(SaveFileAnswerer newAnswerer)
 {
-    answerer() = std::move(newAnswerer);
+    saveFileAnswerer() = std::move(newAnswerer);
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-BoxAnswerer& answerer()
+BoxAnswerer& boxAnswerer()
 {
     static BoxAnswerer instance;
     return instance;
@@ -73,14 +73,14 @@ BoxButton showSimple(QWidget* parent, BoxIcon icon, const QString& caption, cons
 
 BoxButton showBox(const BoxRequest& request)
 {
-    if (answerer())
-        return answerer()(request);
+    if (boxAnswerer())
+        return boxAnswerer()(request);
     return showRealBox(request);
 }
 
 void setBoxAnswerer(BoxAnswerer newAnswerer)
 {
-    answerer() = std::move(newAnswerer);
+    boxAnswerer() = std::move(newAnswerer);
 }
 
 QString warningCaption()
