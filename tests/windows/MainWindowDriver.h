@@ -81,6 +81,15 @@ inline void expectPlainMessage(const platform::BoxRequest& box, const QString& t
               {platform::BoxButton::Ok}, platform::BoxButton::Ok);
 }
 
+// The general error handler's box: critical icon, the program's title, and
+// a text that starts with the classic wording.
+inline void expectErrorBox(const platform::BoxRequest& box, const QString& textStart)
+{
+    EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
+    EXPECT_EQ(box.caption, QStringLiteral("dedar"));
+    EXPECT_TRUE(box.text.startsWith(textStart)) << box.text.toStdString();
+}
+
 inline void expectConfirmation(const platform::BoxRequest& box, const QString& text,
                                platform::BoxButton defaultButton)
 {

@@ -174,11 +174,7 @@ TEST_F(MainWindowExport, AFolderInTheFilesPlaceGivesTheErrorBoxAndTheProgramGoes
     exportTo(inScratch(QStringLiteral("wdx.pdf")));
 
     ASSERT_EQ(boxes.shown().size(), 1);
-    const platform::BoxRequest& box = boxes.shown()[0];
-    EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
-    EXPECT_EQ(box.caption, QStringLiteral("dedar"));
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("File access denied: wdx.pdf")))
-        << box.text.toStdString();
+    expectErrorBox(boxes.shown()[0], QStringLiteral("File access denied: wdx.pdf"));
     // No temporary file is left beside it, and the folder is still there.
     EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.pdf", "wdx.txt"}));
     EXPECT_TRUE(std::filesystem::is_directory("wdx.pdf"));

@@ -429,10 +429,7 @@ TEST_F(MainWindowGenerate, FileErrorIsShownAndTheProgramGoesOn)
 
     ASSERT_EQ(boxes.shown().size(), 1);
     const platform::BoxRequest& box = boxes.shown()[0];
-    EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
-    EXPECT_EQ(box.caption, QStringLiteral("dedar"));
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("File access denied")))
-        << box.text.toStdString();
+    expectErrorBox(box, QStringLiteral("File access denied"));
     EXPECT_EQ(box.buttons, QList<platform::BoxButton>{platform::BoxButton::Ok});
     EXPECT_EQ(preview()->toPlainText(), earlierPreview);
     EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"qtx.txt", "wdx.txt"}));
