@@ -11,6 +11,17 @@ constexpr std::string_view kSignatureIndent = "            "; // twelve blanks
 
 } // namespace
 
+LineRole roleOfLine(std::size_t index, std::size_t lineCount)
+{
+    if (index == 0)
+        return LineRole::Salutation;
+    if (index + 1 == lineCount)
+        return LineRole::Signature;
+    if (index + 2 == lineCount)
+        return LineRole::Closing;
+    return LineRole::Body;
+}
+
 void writeFrameOpening(LetterBuffer& letter, FrameStyle style, const LetterNames& names)
 {
     static const std::string dear = toGbk("亲爱的");

@@ -2,16 +2,29 @@
 
 #include "LetterPaper.h"
 
+#include <QDate>
 #include <QString>
 
 namespace paper {
 
-// What goes on paper: the letter in the preview box, the name of its file
-// (the document's title) and the paper chosen for the run.
+// The face a letter is set in.
+enum class LetterFace {
+    Song, // 宋体: Noto Serif CJK SC
+    Kai,  // 楷体: LXGW WenKai
+};
+
+// What goes on paper: the letter in the preview box, the name of its file,
+// the paper and face chosen for the run, the date written under the
+// signature (none when null) and the two names the document's metadata
+// carries.
 struct LetterOnPaper {
     QString text;
     QString fileName;
     Paper paper = Paper::Plain;
+    LetterFace face = LetterFace::Song;
+    QDate date;
+    QString sender;
+    QString recipient;
 };
 
 // Who made the document, in what is printed and exported.

@@ -1,11 +1,13 @@
 // What every letter shares: types, names, file names, check messages and
 // the frame around the body.
+#include "letters/Generation.h"
 #include "letters/InputCheckResult.h"
 #include "letters/LetterFileTable.h"
 #include "letters/LetterFrame.h"
 #include "letters/LetterNames.h"
 #include "letters/LetterType.h"
 
+#include "harness/SampleLetters.h"
 #include "tests/support/GbkLiteral.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,45 @@ TEST(LetterFrame, NamesGoInByteForByte)
     letters::writeFrameClosing(buffer, letters::FrameStyle::Chinese, names);
     EXPECT_EQ(buffer.bytes(),
               "  Dear \r\n" + gbk("  爱你的，\r\n") + std::string(12, ' ') + gbk(" 阿强 \r\n"));
+}
+
+// The page finds the salutation, the closing and the signature by their
+// place: in every letter they are the first, second-to-last and last line.
+TEST(LetterFrame, EveryLetterHasItsFrameLinesWhereTheirRolesSayTheyAre)
+{
+    for (const auto& entry : letters::kLetterTypes) {
+        SCOPED_TRACE(entry.word);
+        const letters::PreparedLetter letter =
+            letters::prepareLetter(sample_letters::names(), sample_letters::answers(entry.type),
+                                   letters::FigureMode::MainWindow);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < letter.bytes.size();) {
+            const std::size_t end = letter.bytes.find("\r\n", at);
+            lines.push_back(letter.bytes.substr(at, end - at));
+            at = end + 2;
+        }
+        ASSERT_GE(lines.size(), 4u);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const letters::LineRole role = letters::roleOfLine(i, lines.size());
+            const bool dear = lines[i].find("Dear ") != std::string::npos ||
+                              lines[i].rfind(gbk("亲爱的"), 0) == 0;
+            const bool closing = lines[i].find(gbk("爱你的，")) != std::string::npos;
+            const bool signature = lines[i] == std::string(12, ' ') + gbk("小明");
+            EXPECT_EQ(role == letters::LineRole::Salutation, i == 0 && dear) << i;
+            EXPECT_EQ(role == letters::LineRole::Closing, closing) << i;
+            EXPECT_EQ(role == letters::LineRole::Signature, signature) << i;
+        }
+    }
+}
+
+TEST(LetterFrame, ALetterTooShortForItsFrameStillHasASalutationAndASignature)
+{
+    using letters::LineRole;
+    EXPECT_EQ(letters::roleOfLine(0, 1), LineRole::Salutation);
+    EXPECT_EQ(letters::roleOfLine(0, 2), LineRole::Salutation);
+    EXPECT_EQ(letters::roleOfLine(1, 2), LineRole::Signature);
+    EXPECT_EQ(letters::roleOfLine(1, 3), LineRole::Closing);
+    EXPECT_EQ(letters::roleOfLine(1, 4), LineRole::Body);
 }
 
 } // namespace
