@@ -3,6 +3,7 @@
 #include "LetterLayout.h"
 #include "LetterPages.h"
 #include "PaperError.h"
+#include "Typesetter.h"
 
 #include "letters/LetterFile.h"
 #include "platform/FileDialogs.h"
@@ -38,10 +39,11 @@ QByteArray pdfOf(const LetterLayout& layout, const LetterOnPaper& letter)
 
 QByteArray pngOf(const LetterLayout& layout, const LetterOnPaper& letter)
 {
+    const QImage picture = letterPicture(layout, letter.paper);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!letterPicture(layout, letter.paper, kPictureWidth).save(&buffer, "PNG"))
+    if (!picture.save(&buffer, "PNG"))
         throw PaperError(QStringLiteral("Cannot draw the picture of %1").arg(letter.fileName));
     return png;
 }
@@ -50,12 +52,15 @@ struct ExportKind {
     QString caption;
     QString extension;
     QString filter;
+    PageGeometry geometry;
     std::function<QByteArray(const LetterLayout&, const LetterOnPaper&)> bytes;
 };
 
-void exportToChosenFile(QWidget* parent, const LetterOnPaper& letter, const ExportKind& kind)
+void exportToChosenFile(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter,
+                        const ExportKind& kind)
 {
-    const LetterLayout layout(letter.text); // a missing face stops it before the dialog
+    // A missing face stops it before the dialog.
+    const std::unique_ptr<LetterLayout> layout = typesetter.layOut(letter, kind.geometry);
     platform::SaveFileRequest request;
     request.caption = kind.caption;
     request.proposedPath =
@@ -66,7 +71,7 @@ void exportToChosenFile(QWidget* parent, const LetterOnPaper& letter, const Expo
     const QString chosen = platform::askSaveFileName(request);
     if (chosen.isEmpty())
         return;
-    const QByteArray bytes = kind.bytes(layout, letter);
+    const QByteArray bytes = kind.bytes(*layout, letter);
     const std::filesystem::path target(QFile::encodeName(chosen).toStdString());
     letters::replaceFileAt(target, std::string_view(bytes.constData(), bytes.size()),
                            platform::toGbk(QFileInfo(chosen).fileName()));
@@ -74,28 +79,30 @@ void exportToChosenFile(QWidget* parent, const LetterOnPaper& letter, const Expo
 
 } // namespace
 
-QByteArray letterPdf(const LetterOnPaper& letter)
+QByteArray letterPdf(Typesetter& typesetter, const LetterOnPaper& letter)
 {
-    return pdfOf(LetterLayout(letter.text), letter);
+    return pdfOf(*typesetter.layOut(letter, a4Page()), letter);
 }
 
-QByteArray letterPng(const LetterOnPaper& letter)
+QByteArray letterPng(Typesetter& typesetter, const LetterOnPaper& letter)
 {
-    return pngOf(LetterLayout(letter.text), letter);
+    return pngOf(*typesetter.layOut(letter, phonePicture()), letter);
 }
 
-void exportLetterPdfToChosenFile(QWidget* parent, const LetterOnPaper& letter)
+void exportLetterPdfToChosenFile(QWidget* parent, Typesetter& typesetter,
+                                 const LetterOnPaper& letter)
 {
-    exportToChosenFile(
-        parent, letter,
-        {QStringLiteral("导出为PDF"), QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"), pdfOf});
+    exportToChosenFile(parent, typesetter, letter,
+                       {QStringLiteral("导出为PDF"), QStringLiteral("pdf"),
+                        QStringLiteral("PDF (*.pdf)"), a4Page(), pdfOf});
 }
 
-void exportLetterPictureToChosenFile(QWidget* parent, const LetterOnPaper& letter)
+void exportLetterPictureToChosenFile(QWidget* parent, Typesetter& typesetter,
+                                     const LetterOnPaper& letter)
 {
-    exportToChosenFile(parent, letter,
+    exportToChosenFile(parent, typesetter, letter,
                        {QStringLiteral("导出为图片"), QStringLiteral("png"),
-                        QStringLiteral("PNG (*.png)"), pngOf});
+                        QStringLiteral("PNG (*.png)"), phonePicture(), pngOf});
 }
 
 QString exportFileName(const QString& letterFileName, const QString& extension)

@@ -11,24 +11,25 @@ class QWidget;
 // LetterLayout like printing.
 namespace paper {
 
-// The width of the picture, what phones show edge to edge.
-constexpr int kPictureWidth = 1080;
+class Typesetter;
 
 // The letter as a PDF document titled with its file name, created by
 // "云笺dedar".
-QByteArray letterPdf(const LetterOnPaper& letter);
+QByteArray letterPdf(Typesetter& typesetter, const LetterOnPaper& letter);
 
-// The letter as a PNG picture, kPictureWidth pixels wide, its pages one
-// under the other.
-QByteArray letterPng(const LetterOnPaper& letter);
+// The letter as a PNG picture for a phone (phonePicture()): 1080 pixels
+// wide, one tall sheet.
+QByteArray letterPng(Typesetter& typesetter, const LetterOnPaper& letter);
 
 // The export commands: propose the letter file's name with ".pdf" or
 // ".png" for ".txt" in the current folder (askSaveFileName(), which adds
 // the extension to a name typed without one) and replace the file chosen
 // as a letter file is replaced: a failure raises letters::LetterFileError
 // and leaves an earlier file as it was.
-void exportLetterPdfToChosenFile(QWidget* parent, const LetterOnPaper& letter);
-void exportLetterPictureToChosenFile(QWidget* parent, const LetterOnPaper& letter);
+void exportLetterPdfToChosenFile(QWidget* parent, Typesetter& typesetter,
+                                 const LetterOnPaper& letter);
+void exportLetterPictureToChosenFile(QWidget* parent, Typesetter& typesetter,
+                                     const LetterOnPaper& letter);
 
 // "qtx.txt" → "qtx.pdf" for the extension "pdf"; a name without ".txt"
 // gets the extension added.

@@ -1,125 +1,153 @@
 #include "LetterLayout.h"
 
-#include "LetterFont.h"
-#include "LineBreaking.h"
-#include "PageGeometry.h"
+#include "LetterForm.h"
+#include "LineFilling.h"
 
 #include <QPainter>
-#include <QStringList>
-#include <QTextLayout>
 
 namespace paper {
 
 namespace {
 
-// Sizes in points are pixel sizes here: the layout is drawn through a
-// painter scaled to points, so it is the same on every device.
-QFont letterFont(const QString& family, int points)
-{
-    QFont font(family);
-    font.setPixelSize(points);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
+using Role = FormParagraph::Role;
 
-// One line of text, shaped with the unrounded advances of the face so
-// that its width does not depend on the device it is drawn on.
-std::unique_ptr<QTextLayout> shapedLine(const QString& text, const QFont& font)
-{
-    auto layout = std::make_unique<QTextLayout>(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
-    layout->setTextOption(option);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
-    line.setLineWidth(kAreaWidth);
-    line.setPosition(QPointF(0, 0));
-    layout->endLayout();
-    return layout;
-}
-
-qreal widthOf(QStringView text, const QFont& font)
-{
-    return shapedLine(text.toString(), font)->lineAt(0).naturalTextWidth();
-}
-
-// Draws `layout`'s line with its baseline at `baseline`.
-void drawOnBaseline(QPainter& painter, const QTextLayout& layout, QPointF baseline)
-{
-    const QTextLine line = layout.lineAt(0);
-    line.draw(&painter, baseline - QPointF(0, line.ascent()));
-}
-
-// The letter's lines, without the blank ones at its end that would only
-// make an empty page.
-QStringList letterLines(const QString& letter)
-{
-    QStringList lines = letter.split(QLatin1Char('\n'));
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// The closing: the last line that begins "爱你的，", through the end.
-qsizetype closingLine(const QStringList& lines)
-{
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        if (lines[i].trimmed().startsWith(QStringLiteral("爱你的，")))
-            return i;
+// Glyphs of one face in a row, drawn as one run.
+class RunBuilder {
+public:
+    void add(const QRawFont& font, quint32 glyph, QPointF at)
+    {
+        if (!glyphs_.isEmpty() && !(font == font_))
+            finish();
+        font_ = font;
+        glyphs_.append(glyph);
+        positions_.append(at);
     }
-    return -1;
-}
+    void finish()
+    {
+        if (glyphs_.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(font_);
+        run.setGlyphIndexes(glyphs_);
+        run.setPositions(positions_);
+        runs_.push_back(run);
+        glyphs_.clear();
+        positions_.clear();
+    }
+    std::vector<QGlyphRun> take()
+    {
+        finish();
+        return std::move(runs_);
+    }
 
-// The digits of page numbers, which the letter's face must hold too.
-QString pageNumberDigits()
-{
-    return QStringLiteral("0123456789");
-}
+private:
+    QRawFont font_;
+    QList<quint32> glyphs_;
+    QList<QPointF> positions_;
+    std::vector<QGlyphRun> runs_;
+};
 
 } // namespace
 
-LetterLayout::LetterLayout(const QString& letter)
+LetterLayout::LetterLayout(const QString& letter, const QString& date, const SizedFace& face,
+                           const PageGeometry& geometry)
+    : geometry_(geometry), numberFont_(face.font)
 {
-    const QStringList lines = letterLines(letter);
-    const QString family = letterFontFamily(lines.join(QString()) + pageNumberDigits());
-    font_ = letterFont(family, kLetterPoints);
-    numberFont_ = letterFont(family, kPageNumberPoints);
-
-    const qsizetype closing = closingLine(lines);
-    qsizetype firstOfClosing = -1; // among the lines on paper
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i == closing)
-            firstOfClosing = static_cast<qsizetype>(lines_.size());
-        wrap(lines[i]);
-    }
+    for (const FormParagraph& paragraph : letterForm(letter, date))
+        setParagraph(paragraph, face);
     paginate(-1);
-    if (firstOfClosing > 0) {
-        const qsizetype kept = keptWithClosing(firstOfClosing);
-        if (lines_[kept].page != lines_.back().page &&
-            static_cast<qsizetype>(lines_.size()) - kept <= linesPerPage())
+    if (geometry_.rowsPerPage > 0) {
+        const qsizetype kept = keptWithClosing();
+        if (kept > 0 && lines_[static_cast<std::size_t>(kept)].page != lines_.back().page &&
+            static_cast<qsizetype>(lines_.size()) - kept <= geometry_.rowsPerPage)
             paginate(kept);
     }
-    for (const PaperLine& line : lines_)
-        shaped_.push_back(shapedLine(line.text, font_));
+    numberFont_.setPixelSize(geometry_.pageNumberSize > 0 ? geometry_.pageNumberSize : face.em);
 }
 
-void LetterLayout::wrap(const QString& line)
+LetterLayout::~LetterLayout() = default;
+
+void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace& face)
 {
-    const qreal indent = widthOf(indentOf(line), font_);
-    const QList<qsizetype> starts =
-        lineStarts(line, kAreaWidth, [this](QStringView text) { return widthOf(text, font_); });
-    for (qsizetype s = 0; s < starts.size(); ++s) {
-        const qsizetype end = s + 1 < starts.size() ? starts[s + 1] : line.size();
-        lines_.push_back({line.mid(starts[s], end - starts[s]), s == 0 ? 0 : indent});
+    const qreal em = face.em;
+    const qreal measure = geometry_.measureWidth();
+    const ShapedParagraph shaped(paragraph.text, face, paragraph.breaks, paragraph.solid);
+    const qreal indent = paragraph.indent * em;
+    const qreal rightInset = paragraph.rightInset * em;
+    const qreal first = measure - indent - rightInset;
+    const std::vector<FilledLine> filled =
+        fillLines(shaped.set(), shaped.breaks(), first, measure - rightInset);
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        const FilledLine& line = filled[i];
+        const qreal available = i == 0 ? first : measure - rightInset;
+        const bool justified = paragraph.alignment == Alignment::Justified && !line.last;
+        const qreal extra = justified ? std::max<qreal>(0, available - line.width) : 0;
+        PaperLine onPaper;
+        onPaper.justified = justified;
+        onPaper.width = line.width + extra;
+        onPaper.indent = i == 0 ? indent : 0;
+        if (paragraph.alignment == Alignment::Right)
+            onPaper.indent = measure - rightInset - line.width;
+        if (line.inkEnd > line.first) {
+            const auto& characters = shaped.characters();
+            const ShapedCharacter& from = characters[static_cast<std::size_t>(line.first)];
+            const ShapedCharacter& to = characters[static_cast<std::size_t>(line.inkEnd - 1)];
+            onPaper.text = shaped.text().mid(from.start, to.start + to.length - from.start);
+        }
+        lines_.push_back(onPaper);
+        set_.push_back(glyphsOf(shaped, line, characterPositions(shaped.set(), line, extra)));
+        roles_.push_back(static_cast<int>(paragraph.role));
     }
 }
 
-qsizetype LetterLayout::keptWithClosing(qsizetype firstOfClosing) const
+LetterLayout::SetLine LetterLayout::glyphsOf(const ShapedParagraph& shaped, const FilledLine& line,
+                                             const std::vector<qreal>& positions) const
 {
-    qsizetype kept = firstOfClosing;
-    for (qsizetype i = firstOfClosing - 1, body = 0; i >= 0 && body < 2; --i) {
-        if (!lines_[i].text.trimmed().isEmpty()) {
+    SetLine set;
+    RunBuilder runs;
+    const auto& characters = shaped.characters();
+    for (qsizetype i = line.first; i < line.inkEnd; ++i) {
+        const ShapedCharacter& character = characters[static_cast<std::size_t>(i)];
+        if (shaped.set()[static_cast<std::size_t>(i)].blank)
+            continue;
+        const QRawFont& font = shaped.fonts()[static_cast<std::size_t>(character.font)];
+        qreal x = positions[static_cast<std::size_t>(i - line.first)] + character.inkOffset;
+        for (int g = character.firstGlyph; g < character.firstGlyph + character.glyphCount; ++g) {
+            const quint32 glyph = shaped.glyphs()[static_cast<std::size_t>(g)];
+            if (character.stretch != 1) {
+                QGlyphRun one;
+                one.setRawFont(font);
+                one.setGlyphIndexes({glyph});
+                one.setPositions({QPointF(0, 0)});
+                set.stretched.push_back({one, QPointF(x, 0), character.stretch});
+            } else {
+                runs.add(font, glyph, QPointF(x, 0));
+            }
+            x += shaped.advances()[static_cast<std::size_t>(g)] * character.stretch;
+        }
+    }
+    set.runs = runs.take();
+    return set;
+}
+
+qsizetype LetterLayout::keptWithClosing() const
+{
+    qsizetype closing = -1;
+    for (qsizetype i = 0; i < static_cast<qsizetype>(roles_.size()); ++i) {
+        const auto role = static_cast<Role>(roles_[static_cast<std::size_t>(i)]);
+        if (role == Role::Closing || (closing < 0 && role == Role::Signature)) {
+            closing = i;
+            if (role == Role::Closing)
+                break;
+        }
+    }
+    if (closing <= 0)
+        return -1;
+    qsizetype kept = closing;
+    for (qsizetype i = closing - 1, body = 0; i >= 0 && body < 2; --i) {
+        if (static_cast<Role>(roles_[static_cast<std::size_t>(i)]) == Role::Salutation)
+            break;
+        if (!lines_[static_cast<std::size_t>(i)].text.trimmed().isEmpty()) {
             kept = i;
             ++body;
         }
@@ -131,33 +159,62 @@ void LetterLayout::paginate(qsizetype newPageAt)
 {
     int page = 0;
     int row = 0;
+    const int rows = geometry_.rowsPerPage;
     for (qsizetype i = 0; i < static_cast<qsizetype>(lines_.size()); ++i) {
-        if (row == linesPerPage() || (i == newPageAt && row > 0)) {
+        if ((rows > 0 && row == rows) || (i == newPageAt && row > 0)) {
             ++page;
             row = 0;
         }
-        lines_[i].page = page;
-        lines_[i].row = row++;
+        lines_[static_cast<std::size_t>(i)].page = page;
+        lines_[static_cast<std::size_t>(i)].row = row++;
     }
     pages_ = page + 1;
 }
 
-LetterLayout::~LetterLayout() = default;
+int LetterLayout::rowsOn(int page) const
+{
+    if (geometry_.rowsPerPage > 0)
+        return geometry_.rowsPerPage;
+    return page == 0 ? static_cast<int>(lines_.size()) : 0;
+}
 
 void LetterLayout::drawText(QPainter& painter, int page) const
 {
+    const qreal left = geometry_.left();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const PaperLine& line = lines_[i];
-        if (line.page == page)
-            drawOnBaseline(painter, *shaped_[i],
-                           QPointF(line.indent, (line.row + 1) * kLinePitch - kBaselineAboveRule));
+        if (line.page != page)
+            continue;
+        const QPointF origin(left + line.indent, geometry_.top + (line.row + 1) * geometry_.pitch -
+                                                     geometry_.baselineAboveRule);
+        for (const QGlyphRun& run : set_[i].runs)
+            painter.drawGlyphRun(origin, run);
+        for (const SetLine::Stretched& dash : set_[i].stretched) {
+            painter.save();
+            painter.translate(origin + dash.at);
+            painter.scale(dash.stretch, 1);
+            painter.drawGlyphRun(QPointF(0, 0), dash.run);
+            painter.restore();
+        }
     }
-    if (pages_ > 1) {
-        const auto number = shapedLine(QString::number(page + 1), numberFont_);
-        const qreal width = number->lineAt(0).naturalTextWidth();
-        drawOnBaseline(
-            painter, *number,
-            QPointF((kAreaWidth - width) / 2, kAreaHeight + kMargin - kPageNumberFromBottom));
+    if (pages_ > 1 && geometry_.sheetHeight > 0) {
+        const QString number = QString::number(page + 1);
+        const QList<quint32> glyphs = numberFont_.glyphIndexesForString(number);
+        const QList<QPointF> advances =
+            numberFont_.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+        qreal width = 0;
+        QList<QPointF> positions;
+        for (const QPointF& advance : advances) {
+            positions.append(QPointF(width, 0));
+            width += advance.x();
+        }
+        QGlyphRun run;
+        run.setRawFont(numberFont_);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF((geometry_.sheetWidth - width) / 2,
+                                     geometry_.sheetHeight - geometry_.pageNumberFromBottom),
+                             run);
     }
 }
 

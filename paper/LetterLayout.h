@@ -1,61 +1,81 @@
 #pragma once
 
-#include <QFont>
+#include "PageGeometry.h"
+#include "ShapedParagraph.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class QPainter;
-class QTextLayout;
 
 // The letter set on its pages: one layout for printing, the preview and
-// both exports, so that they always agree.
+// both exports, so that they always agree. Each paragraph is shaped once,
+// its breaks found once, and its lines filled from the shaped widths.
 namespace paper {
 
-// One line on paper: the letter's own line, or a piece of one that is
-// too long for the page.
+struct FilledLine;
+struct FormParagraph;
+
+// One line on paper.
 struct PaperLine {
-    QString text;
-    qreal indent = 0; // from the writing area's left edge, in points
+    QString text;     // its characters, hanging blanks left out
+    qreal indent = 0; // where its first character starts, from the measure's left edge
+    qreal width = 0;  // from its first character to the end of its last, as set
+    bool justified = false;
     int page = 0;
     int row = 0; // from the top of its page
 };
 
 class LetterLayout {
 public:
-    // Sets `letter` in the letter's face at 14 pt, its line breaks and
-    // leading blanks kept, long lines wrapped under their indentation,
-    // linesPerPage() rows to a page; the closing ("爱你的，" and the name)
-    // never stands alone on a page. Raises PaperError when the face is not
-    // installed.
-    explicit LetterLayout(const QString& letter);
+    // Sets `letter` in `face` on `geometry`'s grid in the letter's form,
+    // with `date` under the signature unless it is empty. The closing,
+    // the signature and the date never stand alone on a page: the last
+    // two lines of the body go with them.
+    LetterLayout(const QString& letter, const QString& date, const SizedFace& face,
+                 const PageGeometry& geometry);
     ~LetterLayout();
     LetterLayout(const LetterLayout&) = delete;
     LetterLayout& operator=(const LetterLayout&) = delete;
 
+    const PageGeometry& geometry() const { return geometry_; }
     int pages() const { return pages_; }
+    // The rows ruled on `page`: a whole page's, or on one sheet as tall as
+    // the letter, its lines'.
+    int rowsOn(int page) const;
     const std::vector<PaperLine>& lines() const { return lines_; }
 
-    // Draws the text of `page` with the writing area's top left corner at
-    // the painter's origin, in points: its lines and, when there is more
-    // than one page, its number in the bottom margin.
+    // Draws the text of `page`, the painter's origin at its sheet's top
+    // left corner: its lines and, when there is more than one page, its
+    // number centred in the foot margin.
     void drawText(QPainter& painter, int page) const;
 
 private:
-    // Adds the pieces of one of the letter's lines.
-    void wrap(const QString& line);
-    // The first line of the body that goes with the closing: the last two
-    // lines with ink before it.
-    qsizetype keptWithClosing(qsizetype firstOfClosing) const;
-    // Puts linesPerPage() lines on each page, and `newPageAt` (when not -1)
-    // at the top of one.
-    void paginate(qsizetype newPageAt);
+    // A line's glyphs, positioned from the start of its baseline.
+    struct SetLine {
+        std::vector<QGlyphRun> runs;
+        struct Stretched {
+            QGlyphRun run; // one glyph at 0
+            QPointF at;
+            qreal stretch;
+        };
+        std::vector<Stretched> stretched;
+    };
 
-    QFont font_;
-    QFont numberFont_;
+    void setParagraph(const FormParagraph& paragraph, const SizedFace& face);
+    SetLine glyphsOf(const ShapedParagraph& shaped, const FilledLine& line,
+                     const std::vector<qreal>& positions) const;
+    void paginate(qsizetype newPageAt);
+    qsizetype keptWithClosing() const;
+
+    PageGeometry geometry_;
     std::vector<PaperLine> lines_;
-    std::vector<std::unique_ptr<QTextLayout>> shaped_; // one per line
+    std::vector<SetLine> set_; // one per line
+    std::vector<int> roles_;   // each line's paragraph role
+    QRawFont numberFont_;
     int pages_ = 1;
 };
 

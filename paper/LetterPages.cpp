@@ -14,15 +14,12 @@ namespace paper {
 
 namespace {
 
-// One page, the painter's origin at its corner: the paper, then the text
+// One sheet, the painter's origin at its corner: the paper, then the text
 // on it.
-void drawPage(QPainter& painter, const LetterLayout& layout, Paper paper, int page)
+void drawSheet(QPainter& painter, const LetterLayout& layout, Paper paper, int page)
 {
-    painter.save();
-    painter.translate(kMargin, kMargin);
-    drawPaper(painter, paper);
+    drawPaper(painter, paper, layout.geometry(), layout.rowsOn(page));
     layout.drawText(painter, page);
-    painter.restore();
 }
 
 } // namespace
@@ -33,8 +30,7 @@ void paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Pap
     // The whole sheet is drawn on, so that nothing in the margins (the
     // double rules, the page number, the cloud) is cut off, as the print
     // preview would cut it.
-    QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+    QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 25, 25, 25),
                      QPageLayout::Millimeter);
     page.setMode(QPageLayout::FullPageMode);
     device.setPageLayout(page);
@@ -46,27 +42,27 @@ void paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Pap
     for (int page = 0; page < layout.pages(); ++page) {
         if (page > 0)
             device.newPage();
-        drawPage(painter, layout, paper, page);
+        drawSheet(painter, layout, paper, page);
     }
     if (!painter.end())
         throw PaperError(QStringLiteral("Printing on %1 failed").arg(deviceName));
 }
 
-QImage letterPicture(const LetterLayout& layout, Paper paper, int width)
+QImage letterPicture(const LetterLayout& layout, Paper paper)
 {
-    const qreal scale = width / kPageWidth;
-    const int pageHeight = static_cast<int>(std::lround(kPageHeight * scale));
-    QImage picture(width, pageHeight * layout.pages(), QImage::Format_RGB32);
+    const PageGeometry& geometry = layout.geometry();
+    const int width = static_cast<int>(std::lround(geometry.sheetWidth));
+    const int height = static_cast<int>(std::lround(geometry.heightFor(layout.rowsOn(0))));
+    QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(Qt::white);
+    // Its resolution is the one at which its characters are the letter's
+    // size on paper, 14 pt.
+    const qreal dotsPerMetre = geometry.em / (kLetterPoints / 72.0) / 0.0254;
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMetre)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMetre)));
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    for (int page = 0; page < layout.pages(); ++page) {
-        painter.save();
-        painter.translate(0, page * pageHeight);
-        painter.scale(scale, scale);
-        drawPage(painter, layout, paper, page);
-        painter.restore();
-    }
+    drawSheet(painter, layout, paper, 0);
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include "LetterLayout.h"
 #include "LetterPages.h"
 #include "PaperError.h"
+#include "Typesetter.h"
 
 #include "platform/ErrorHandler.h"
 #include "platform/ModalWindows.h"
@@ -59,22 +60,25 @@ void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPa
         throw PaperError(QStringLiteral("Printer error: %1").arg(printerName(printer)));
 }
 
-void printLetter(QPrinter& printer, const LetterOnPaper& letter)
+void printLetter(QPrinter& printer, Typesetter& typesetter, const LetterOnPaper& letter)
 {
-    printLetter(printer, LetterLayout(letter.text), letter);
+    printLetter(printer, *typesetter.layOut(letter, a4Page()), letter);
 }
 
-void printLetterOnChosenPrinter(QWidget* parent, const LetterOnPaper& letter)
+void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
+                                const LetterOnPaper& letter)
 {
-    const LetterLayout layout(letter.text); // a missing face stops it before the dialog
+    // A missing face stops it before the dialog.
+    const std::unique_ptr<LetterLayout> layout = typesetter.layOut(letter, a4Page());
     const std::unique_ptr<QPrinter> printer = platform::choosePrinter(parent);
     if (printer)
-        printLetter(*printer, layout, letter);
+        printLetter(*printer, *layout, letter);
 }
 
-void previewLetter(QWidget* parent, const LetterOnPaper& letter)
+void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter)
 {
-    const LetterLayout layout(letter.text);
+    const std::unique_ptr<LetterLayout> owned = typesetter.layOut(letter, a4Page());
+    const LetterLayout& layout = *owned;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(letter.fileName);
     QPrintPreviewDialog dialog(&printer, parent);

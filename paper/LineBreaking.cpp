@@ -1,53 +1,48 @@
 #include "LineBreaking.h"
 
+#include <QString>
 #include <QTextBoundaryFinder>
 
 namespace paper {
 
 namespace {
 
-bool isAtBoundary(QTextBoundaryFinder& finder, qsizetype position)
-{
-    finder.setPosition(position);
-    return finder.isAtBoundary();
-}
+const QChar kEmDash(0x2014);
 
-// The width of `piece` without the blanks it ends in.
-qreal inkWidth(QStringView piece, const TextWidth& widthOf)
+// Whether a line may begin at `at`: with ink that may begin a line, after
+// something that is not opening punctuation (its blanks aside), and not in
+// the middle of "——".
+bool keepsTheRules(QStringView text, qsizetype at)
 {
-    while (!piece.isEmpty() && isBlank(piece.back()))
-        piece.chop(1);
-    return widthOf(piece);
-}
-
-// Whether a piece of `line` may end at `end` (and the next begin there):
-// the next piece begins with ink that is not closing punctuation, and this
-// one, its hanging blanks aside, ends in something other than opening
-// punctuation.
-bool mayBreakAt(const QString& line, qsizetype start, qsizetype end)
-{
-    if (isBlank(line[end]) || isClosingPunctuation(line[end]))
+    if (isBlank(text[at]) || cannotStartLine(text[at]))
         return false;
-    qsizetype last = end - 1;
-    while (last > start && isBlank(line[last]))
+    if (text[at] == kEmDash && text[at - 1] == kEmDash)
+        return false;
+    qsizetype last = at - 1;
+    while (last > 0 && isBlank(text[last]))
         --last;
-    return !isOpeningPunctuation(line[last]);
+    return !isOpeningPunctuation(text[last]);
 }
 
-// The furthest end of a piece from `start` that fits in `width`: at least
-// one character, so that every piece makes progress.
-qsizetype furthestFit(const QString& line, qsizetype start, qreal width, const TextWidth& widthOf)
+bool endsAName(QStringView text, qsizetype at)
 {
-    qsizetype fits = start + 1;
-    qsizetype tooLong = line.size() + 1;
-    while (tooLong - fits > 1) {
-        const qsizetype middle = fits + (tooLong - fits) / 2;
-        if (inkWidth(QStringView(line).sliced(start, middle - start), widthOf) <= width)
-            fits = middle;
-        else
-            tooLong = middle;
+    const QChar before = text[at - 1];
+    return isBlank(before) || before == QChar(0x00b7) || before == QChar(0x30fb);
+}
+
+// Every boundary of `type` strictly inside `text`.
+template <typename Keep>
+std::vector<qsizetype> boundaries(QStringView text, QTextBoundaryFinder::BoundaryType type,
+                                  Keep keep)
+{
+    std::vector<qsizetype> found;
+    QTextBoundaryFinder finder(type, text.data(), text.size());
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size();
+         at = finder.toNextBoundary()) {
+        if (keep(at))
+            found.push_back(at);
     }
-    return fits;
+    return found;
 }
 
 } // namespace
@@ -65,6 +60,12 @@ bool isOpeningPunctuation(QChar character)
     return opening.contains(character);
 }
 
+bool cannotStartLine(QChar character)
+{
+    static const QString belonging = QStringLiteral("%％‰℃·・〃");
+    return isClosingPunctuation(character) || belonging.contains(character);
+}
+
 bool isBlank(QChar character)
 {
     return character == QLatin1Char(' ') || character == QChar(0x3000);
@@ -78,33 +79,21 @@ QStringView indentOf(QStringView line)
     return line.first(blanks);
 }
 
-QList<qsizetype> lineStarts(const QString& line, qreal width, const TextWidth& widthOf)
+std::vector<qsizetype> breakOpportunities(QStringView text, BreakStyle style)
 {
-    QList<qsizetype> starts = {0};
-    const qreal continuedWidth = width - widthOf(indentOf(line));
-    QTextBoundaryFinder opportunities(QTextBoundaryFinder::Line, line);
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
-    qsizetype start = 0;
-    while (true) {
-        const qreal available = starts.size() == 1 ? width : continuedWidth;
-        const qsizetype fit = furthestFit(line, start, available, widthOf);
-        if (fit >= line.size())
-            break;
-        // The last good break that fits; failing that (a run with no
-        // break at all), the last character that may begin a line.
-        qsizetype end = 0;
-        for (QTextBoundaryFinder* breaks : {&opportunities, &characters}) {
-            for (qsizetype at = fit; at > start && end == 0; --at) {
-                if (isAtBoundary(*breaks, at) && mayBreakAt(line, start, at))
-                    end = at;
-            }
-        }
-        if (end == 0)
-            end = fit;
-        starts.append(end);
-        start = end;
+    if (style == BreakStyle::Name) {
+        return boundaries(text, QTextBoundaryFinder::Grapheme, [&](qsizetype at) {
+            return endsAName(text, at) && keepsTheRules(text, at);
+        });
     }
-    return starts;
+    return boundaries(text, QTextBoundaryFinder::Line,
+                      [&](qsizetype at) { return keepsTheRules(text, at); });
+}
+
+std::vector<qsizetype> characterBreaks(QStringView text, bool keepingTheRules)
+{
+    return boundaries(text, QTextBoundaryFinder::Grapheme,
+                      [&](qsizetype at) { return !keepingTheRules || keepsTheRules(text, at); });
 }
 
 } // namespace paper

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QList>
-#include <QString>
 #include <QStringView>
 
-#include <functional>
+#include <vector>
 
-// Where a line of the letter breaks on paper, by the rules of Chinese
-// typesetting: no line begins with closing punctuation and none ends with
-// opening punctuation. Where a break would do either, the line breaks one
-// character earlier (never letting a mark hang into the margin).
+// Where a paragraph may break into lines, by Qt's line breaking with the
+// rules of Chinese typesetting on top (避头尾): no line begins with closing
+// punctuation or another mark that cannot start a line, none ends with
+// opening punctuation, and "——" is never split.
 namespace paper {
 
 // Closing punctuation, that never begins a line: ，。、；：？！）》」』”’
@@ -17,21 +15,27 @@ namespace paper {
 bool isClosingPunctuation(QChar character);
 // Opening punctuation, that never ends a line: （《「『“‘ and ASCII ( [ {.
 bool isOpeningPunctuation(QChar character);
+// What never begins a line: closing punctuation, and the marks that belong
+// to what stands before them: % ‰ ℃ · 〃.
+bool cannotStartLine(QChar character);
 
 // The blanks a letter indents with: ASCII and ideographic spaces.
 bool isBlank(QChar character);
 // The leading blanks of `line`.
 QStringView indentOf(QStringView line);
 
-// How wide a piece of text is, in the unit of the widths given.
-using TextWidth = std::function<qreal(QStringView text)>;
+enum class BreakStyle {
+    Prose, // wherever Qt's line breaking and the rules above allow
+    Name,  // only after a blank or a "·", so that no name or word is split
+};
 
-// The positions in `line` where its pieces on paper begin, the first
-// always 0. The first piece is at most `width` wide; the ones after it
-// start under the first character after the line's indentation, so they
-// are narrower by the indentation's width. Blanks at the end of a piece
-// hang and are not counted. A piece too long for any good break is cut
-// where it fills the width.
-QList<qsizetype> lineStarts(const QString& line, qreal width, const TextWidth& widthOf);
+// The positions in `text` (from 1 to its size - 1) before which a line may
+// begin, in order.
+std::vector<qsizetype> breakOpportunities(QStringView text, BreakStyle style);
+
+// The positions between two characters (grapheme clusters) before which a
+// line may begin under the rules above, for a run too long for any good
+// break; then every position between two characters, when even those fail.
+std::vector<qsizetype> characterBreaks(QStringView text, bool keepingTheRules);
 
 } // namespace paper

@@ -257,22 +257,22 @@ paper::LetterOnPaper TForm1::letterOnPaper() const
 
 void TForm1::N8Click()
 {
-    paper::printLetterOnChosenPrinter(this, letterOnPaper());
+    paper::printLetterOnChosenPrinter(this, typesetter_, letterOnPaper());
 }
 
 void TForm1::N10Click()
 {
-    paper::previewLetter(this, letterOnPaper());
+    paper::previewLetter(this, typesetter_, letterOnPaper());
 }
 
 void TForm1::N9Click()
 {
-    paper::exportLetterPdfToChosenFile(this, letterOnPaper());
+    paper::exportLetterPdfToChosenFile(this, typesetter_, letterOnPaper());
 }
 
 void TForm1::N11Click()
 {
-    paper::exportLetterPictureToChosenFile(this, letterOnPaper());
+    paper::exportLetterPictureToChosenFile(this, typesetter_, letterOnPaper());
 }
 
 void TForm1::A1Click()

@@ -3,6 +3,7 @@
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
 #include "paper/LetterOnPaper.h"
+#include "paper/Typesetter.h"
 #include "windows/widgets/AnswerEdits.h"
 
 #include "Unit2.h"
@@ -48,6 +49,10 @@ public:
     static std::span<const widgets::AnswerEdit> answerEditTable();
     const letters::LetterNames& names() const { return generator_->names(); }
 
+    // What sets the letter on paper for printing, the preview and the
+    // exports; tests name a face that is not installed through it.
+    paper::Typesetter& typesetter() { return typesetter_; }
+
 signals:
     // The window has closed, by the exit command or its close box.
     void closed();
@@ -92,4 +97,5 @@ private:
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
     std::optional<widgets::LetterGenerator> generator_;
     std::string previewFileName_; // GBK, the letter file the preview shows
+    paper::Typesetter typesetter_;
 };

@@ -5,11 +5,11 @@
 #include "A4Page.h"
 
 #include "paper/LetterExports.h"
-#include "paper/LetterFont.h"
 #include "paper/LetterPrinting.h"
 #include "paper/LineBreaking.h"
 #include "paper/PageGeometry.h"
 #include "paper/PaperError.h"
+#include "paper/Typesetter.h"
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
@@ -32,11 +32,13 @@ using namespace a4_page;
 
 class LetterPages : public InScratchDirectory {
 protected:
+    paper::Typesetter typesetter;
+
     // The letter exported as a PDF file in the scratch folder.
     std::filesystem::path exported(const QString& letter, const QString& title = "qtx.txt")
     {
         const std::filesystem::path path = scratch() / "letter.pdf";
-        writeFileBytes(path, paper::letterPdf({letter, title}).toStdString());
+        writeFileBytes(path, paper::letterPdf(typesetter, {letter, title}).toStdString());
         return path;
     }
 
@@ -80,44 +82,6 @@ TEST_F(LetterPages, CopiedTextIsTheLettersOwnCharactersNotRadicals)
     const QStringList columns = fonts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ASSERT_GE(columns.size(), 5) << fonts[0].toStdString();
     EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "not embedded";
-}
-
-TEST_F(LetterPages, LeadingBlanksIndentTheLine)
-{
-    const auto pdf = exported(QStringLiteral("你好\n　　你好"));
-    const QList<TextBox> lines = pdfLines(pdf);
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_NEAR(lines[0].box.left(), kMargin, 0.5);
-    EXPECT_GT(lines[1].box.left(), lines[0].box.left() + 20); // two ideographs' width
-}
-
-TEST_F(LetterPages, WrappedLinesGoOnUnderTheirIndentation)
-{
-    QString body;
-    for (int i = 0; i < 4; ++i)
-        body += QStringLiteral("我想你想得睡不着觉，月亮代表我的心。");
-    const QStringList letter = {QStringLiteral("　　") + body, QStringLiteral("    ") + body, body};
-    const auto pdf = exported(joined(letter));
-    expectLinesOnPaper(letter, paperLines(pdf));
-
-    // Each letter line starts a run of lines on paper; the ones after the
-    // first of a run start where its ink does.
-    const QList<TextBox> lines = pdfLines(pdf);
-    int runs = 0;
-    qreal inkStart = 0;
-    QString rest;
-    for (const TextBox& line : lines) {
-        if (rest.isEmpty()) {
-            rest = inkLines(letter[runs++]).join(QString());
-            inkStart = line.box.left();
-        } else {
-            EXPECT_NEAR(line.box.left(), inkStart, 0.5) << line.text.toStdString();
-        }
-        ASSERT_TRUE(rest.startsWith(line.text)) << line.text.toStdString();
-        rest.remove(0, line.text.size());
-    }
-    EXPECT_EQ(runs, 3);
-    EXPECT_GT(lines.size(), 6) << "the lines did not wrap";
 }
 
 TEST_F(LetterPages, NoLineBeginsWithClosingOrEndsWithOpeningPunctuation)
@@ -263,7 +227,7 @@ TEST_F(LetterPages, PrintingPutsTheSamePageOnThePrinter)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(printed.string()));
-    paper::printLetter(printer, {letter, QStringLiteral("qtx.txt")});
+    paper::printLetter(printer, typesetter, {letter, QStringLiteral("qtx.txt")});
 
     EXPECT_EQ(pdfText(printed).toStdString(), pdfText(exportedPdf).toStdString());
     EXPECT_EQ(pdfInfoField(printed, "Page size"), pdfInfoField(exportedPdf, "Page size"));
@@ -277,7 +241,8 @@ TEST_F(LetterPages, APrinterThatCannotStartIsAnError)
     printer.setOutputFileName(
         QString::fromStdString((scratch() / "no-such-folder/printed.pdf").string()));
     try {
-        paper::printLetter(printer, {QStringLiteral("你好"), QStringLiteral("qtx.txt")});
+        paper::printLetter(printer, typesetter,
+                           {QStringLiteral("你好"), QStringLiteral("qtx.txt")});
         ADD_FAILURE() << "printed on a printer that did not start";
     } catch (const paper::PaperError& error) {
         EXPECT_STREQ(error.what(), "Cannot start printing on printed.pdf");
@@ -285,35 +250,17 @@ TEST_F(LetterPages, APrinterThatCannotStartIsAnError)
     EXPECT_FALSE(std::filesystem::exists(scratch() / "no-such-folder"));
 }
 
-TEST(LetterFont, TheCutHasAFamilyOfItsOwnAndLeavesTheInstalledFaceWhole)
-{
-    ASSERT_EQ(paper::letterFontFamily(QStringLiteral("人")), QStringLiteral("Dedar Letter Serif"));
-    QFont cut(QStringLiteral("Dedar Letter Serif"));
-    cut.setStyleStrategy(QFont::NoFontMerging);
-    EXPECT_TRUE(QRawFont::fromFont(cut).supportsCharacter(QChar(u'人')));
-    EXPECT_FALSE(QRawFont::fromFont(cut).supportsCharacter(QChar(u'爱')));
-
-    // A new cut replaces the old one; the installed face still has all.
-    ASSERT_EQ(paper::letterFontFamily(QStringLiteral("爱")), QStringLiteral("Dedar Letter Serif"));
-    EXPECT_TRUE(QRawFont::fromFont(cut).supportsCharacter(QChar(u'爱')));
-    EXPECT_FALSE(QRawFont::fromFont(cut).supportsCharacter(QChar(u'人')));
-    QFont installed(QStringLiteral("Noto Serif CJK SC"));
-    installed.setStyleStrategy(QFont::NoFontMerging);
-    EXPECT_EQ(QRawFont::fromFont(installed).familyName(), QStringLiteral("Noto Serif CJK SC"));
-    EXPECT_TRUE(QRawFont::fromFont(installed).supportsCharacter(QChar(u'人')));
-}
-
 TEST_F(LetterPages, AFaceThatIsNotInstalledStopsEveryWayOntoPaperNamingIt)
 {
-    paper::setInstalledLetterFamily(QStringLiteral("Dedar No Such Serif"));
+    typesetter.setInstalledFamily(paper::LetterFace::Song, QStringLiteral("Dedar No Such Serif"));
     const paper::LetterOnPaper letter{QStringLiteral("你好"), QStringLiteral("qtx.txt")};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("printed.pdf"));
     const std::vector<std::function<void()>> ways = {
-        [&] { paper::letterPdf(letter); },
-        [&] { paper::letterPng(letter); },
-        [&] { paper::printLetter(printer, letter); },
+        [&] { paper::letterPdf(typesetter, letter); },
+        [&] { paper::letterPng(typesetter, letter); },
+        [&] { paper::printLetter(printer, typesetter, letter); },
     };
     for (const auto& way : ways) {
         try {
@@ -325,8 +272,8 @@ TEST_F(LetterPages, AFaceThatIsNotInstalledStopsEveryWayOntoPaperNamingIt)
                 "Font not installed: Dedar No Such Serif, the face letters are printed in");
         }
     }
-    paper::setInstalledLetterFamily(QString());
-    EXPECT_FALSE(paper::letterPdf(letter).isEmpty());
+    typesetter.setInstalledFamily(paper::LetterFace::Song, QString());
+    EXPECT_FALSE(paper::letterPdf(typesetter, letter).isEmpty());
 }
 
 TEST(LetterExportName, TheTxtOfTheLetterFileGivesWayToTheExtension)

@@ -8,6 +8,7 @@
 
 #include "paper/LetterExports.h"
 #include "paper/PageGeometry.h"
+#include "paper/Typesetter.h"
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
@@ -35,10 +36,13 @@ using namespace a4_page;
 
 class LetterPapers : public InScratchDirectory {
 protected:
+    paper::Typesetter typesetter;
+
     std::filesystem::path exported(const QString& letter, Paper paper, const char* name)
     {
         const std::filesystem::path path = scratch() / name;
-        writeFileBytes(path, paper::letterPdf({letter, "qtx.txt", paper}).toStdString());
+        writeFileBytes(path,
+                       paper::letterPdf(typesetter, {letter, "qtx.txt", paper}).toStdString());
         return path;
     }
 
@@ -138,9 +142,9 @@ TEST_F(LetterPapers, EachLineStandsJustAboveItsRule)
         const auto below =
             std::find_if(rules.begin(), rules.end(), [&](qreal rule) { return rule > baseline; });
         ASSERT_NE(below, rules.end()) << line.text.toStdString();
-        EXPECT_LT(*below - baseline, 0.35 * paper::kLetterPoints)
+        EXPECT_LT(*below - baseline, 0.45 * paper::kLetterPoints)
             << line.text.toStdString() << " floats above its rule";
-        EXPECT_GT(*below - baseline, 0.1 * paper::kLetterPoints)
+        EXPECT_GT(*below - baseline, 0.3 * paper::kLetterPoints)
             << line.text.toStdString() << " sits in its rule";
     }
 }
@@ -158,27 +162,69 @@ TEST_F(LetterPapers, TheTextIsTheSameOnEveryPaperAndInOneFace)
     }
 }
 
-TEST_F(LetterPapers, ThePictureHasThePagesOfThePdfOneUnderTheOther)
+TEST_F(LetterPapers, ThePictureIsOneSheetRuledOnWholePixelsInOneColour)
 {
     QStringList lines;
     for (int i = 0; i < paper::linesPerPage() + 10; ++i)
         lines.append(QStringLiteral("月亮代表我的心。"));
     const QString letter = lines.join(QLatin1Char('\n'));
-    const int pages = pdfPages(exported(letter, Paper::RedRuled, "letter.pdf"));
-    ASSERT_EQ(pages, 2);
+    ASSERT_EQ(pdfPages(exported(letter, Paper::RedRuled, "letter.pdf")), 2);
 
     QImage picture;
-    ASSERT_TRUE(
-        picture.loadFromData(paper::letterPng({letter, "qtx.txt", Paper::RedRuled}), "PNG"));
+    ASSERT_TRUE(picture.loadFromData(
+        paper::letterPng(typesetter, {letter, "qtx.txt", Paper::RedRuled}), "PNG"));
+    const paper::PageGeometry geometry = paper::phonePicture();
     ASSERT_EQ(picture.width(), 1080);
-    const qreal scale = 1080 / kPageWidth;
-    const int pageHeight = static_cast<int>(std::lround(kPageHeight * scale));
-    EXPECT_EQ(picture.height(), pages * pageHeight);
-    for (int page = 0; page < pages; ++page) {
-        SCOPED_TRACE(page);
-        expectRuledPage(rulesOf(picture.copy(0, page * pageHeight, 1080, pageHeight), kRed, scale));
+    const int rows = static_cast<int>(lines.size());
+    EXPECT_EQ(picture.height(), std::lround(geometry.heightFor(rows)));
+    // Its resolution is the one at which its characters are 14 pt.
+    EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 48 / (14 / 72.0), 1);
+
+    // Each rule is whole rows of pure vermilion, none smeared into the
+    // rows beside it; the thin ones all of one weight, a pitch apart.
+    const int left = static_cast<int>(geometry.left()) + 2;
+    const int right = static_cast<int>(geometry.left() + geometry.measureWidth()) - 2;
+    QList<QPair<int, int>> bands; // first row and weight of each rule
+    for (int y = 0; y < picture.height(); ++y) {
+        int pure = 0;
+        int tinted = 0;
+        for (int x = left; x < right; x += 7) {
+            const QRgb pixel = picture.pixel(x, y);
+            pure += pixel == kRed.rgb() ? 1 : 0;
+            tinted += pixel != qRgb(255, 255, 255) && pixel != kRed.rgb() ? 1 : 0;
+        }
+        if (pure == (right - left + 6) / 7) {
+            if (!bands.isEmpty() && bands.back().first + bands.back().second == y)
+                ++bands.back().second;
+            else
+                bands.append({y, 1});
+        } else {
+            EXPECT_LT(pure + tinted, (right - left) / 7 / 2) << "a rule smeared over row " << y;
+        }
     }
+    ASSERT_EQ(bands.size(), rows + 3);
+    for (int rule = 1; rule <= rows + 1; ++rule) {
+        EXPECT_EQ(bands[rule].second, bands[1].second) << "rule " << rule;
+        if (rule > 1)
+            EXPECT_EQ(bands[rule].first - bands[rule - 1].first, geometry.pitch) << "rule " << rule;
+    }
+    EXPECT_GT(bands[0].second, bands[1].second) << "the outer rules are bold";
+    EXPECT_EQ(bands[0].second, bands.back().second);
     EXPECT_EQ(inkPixels(picture, kBlueGrey, picture.rect()), 0);
+
+    // Its characters are about 48 pixels, as a phone's body text: the ink
+    // of a line of "月亮代表我的心。" stands nearly a whole cell high.
+    int top = picture.height();
+    int bottom = 0;
+    for (int y = bands[1].first + 2; y < bands[2].first - 1; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (qGray(picture.pixel(x, y)) < 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_NEAR(bottom - top, 44, 5);
 }
 
 } // namespace

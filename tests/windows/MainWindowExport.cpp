@@ -3,8 +3,8 @@
 // the user sees when it cannot be.
 #include "MainWindowPaperDriver.h"
 
-#include "paper/LetterFont.h"
 #include "paper/LineBreaking.h"
+#include "paper/Typesetter.h"
 #include "platform/ModalWindows.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -146,7 +146,7 @@ TEST_F(MainWindowExport, TheRenamedLetterFileNamesThePdfAndThePicture)
     EXPECT_TRUE(std::filesystem::is_regular_file(scratch() / std::filesystem::u8path("情书.png")));
 }
 
-TEST_F(MainWindowExport, ThePictureHoldsThePagesOfThePdfOneUnderTheOther)
+TEST_F(MainWindowExport, ThePictureIsOneTallSheetForAPhone)
 {
     generateAndExport(DigitalPage, "smx.pdf");
     exportTo(inScratch(QStringLiteral("smx.png")), "N11");
@@ -159,10 +159,10 @@ TEST_F(MainWindowExport, ThePictureHoldsThePagesOfThePdfOneUnderTheOther)
     QImage picture(QString::fromStdString((scratch() / "smx.png").string()), "PNG");
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.width(), 1080);
-    const qreal pageHeight = 1080 * 297.0 / 210;
-    const int pages = pdfPages(scratch() / "smx.pdf");
-    ASSERT_GT(pages, 1);
-    EXPECT_NEAR(picture.height(), pages * pageHeight, pages);
+    // The letter that takes more than one A4 page is one sheet: taller
+    // than a page at the picture's width, with no page number on it.
+    ASSERT_GT(pdfPages(scratch() / "smx.pdf"), 1);
+    EXPECT_GT(picture.height(), 1080 * 297 / 210);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -214,8 +214,15 @@ TEST_F(MainWindowExport, AnExportCutShortLeavesTheEarlierFileAsItWas)
 // A face the letter's own is cut from that is not installed, for one test.
 class NoLetterFace {
 public:
-    NoLetterFace() { paper::setInstalledLetterFamily(QStringLiteral("Dedar No Such Serif")); }
-    ~NoLetterFace() { paper::setInstalledLetterFamily(QString()); }
+    explicit NoLetterFace(paper::Typesetter& typesetter) : typesetter_(typesetter)
+    {
+        typesetter_.setInstalledFamily(paper::LetterFace::Song,
+                                       QStringLiteral("Dedar No Such Serif"));
+    }
+    ~NoLetterFace() { typesetter_.setInstalledFamily(paper::LetterFace::Song, QString()); }
+
+private:
+    paper::Typesetter& typesetter_;
 };
 
 TEST_F(MainWindowExport, WithoutTheLettersFaceEveryPaperCommandSaysWhichIsMissing)
@@ -223,7 +230,7 @@ TEST_F(MainWindowExport, WithoutTheLettersFaceEveryPaperCommandSaysWhichIsMissin
     fillInAndGenerate();
     const std::vector<std::string> before = scratchFiles();
     {
-        NoLetterFace missing;
+        NoLetterFace missing(form()->typesetter());
         for (const char* entry : {"N8", "N10", "N9", "N11"}) {
             bool opened = false;
             platform::driveNextModal([&](QDialog& dialog) {

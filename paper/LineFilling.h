@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <vector>
+
+// Filling the lines of a paragraph from the widths its characters are set
+// at, once they are shaped and their break opportunities found: the
+// furthest break that fits ends each line, and nothing is shaped or
+// measured again. Its time grows with the paragraph's length.
+namespace paper {
+
+// One character (grapheme cluster) as it is set.
+struct SetCharacter {
+    qreal width = 0;     // its advance, compressed where marks meet
+    qreal gapBefore = 0; // the gap between Han and Latin; none at a line's start
+    qreal endTrim = 0;   // what a closing mark gives up at a line's end
+    bool blank = false;  // blanks at a line's end hang, uncounted
+};
+
+struct FilledLine {
+    qsizetype first = 0;  // its first character
+    qsizetype end = 0;    // one past its last, hanging blanks included
+    qsizetype inkEnd = 0; // one past its last character that is not a blank
+    qreal width = 0;      // its natural width, from its first ink to its last
+    bool last = false;    // the paragraph's last line
+};
+
+struct Breaks {
+    std::vector<qsizetype> good;      // Qt's line breaking with the rules on top
+    std::vector<qsizetype> keepRules; // between any two characters, the rules kept
+    std::vector<qsizetype> anywhere;  // between any two characters
+};
+
+// The lines of a paragraph of `characters`, the first at most `firstWidth`
+// wide and the others `width`, each ending at a break before one of the
+// characters named in `breaks` (indexes into `characters`). A line ends at
+// the furthest good break that fits; a run too long for any good break
+// falls back to the character breaks, and every line holds at least one
+// character.
+std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, const Breaks& breaks,
+                                  qreal firstWidth, qreal width);
+
+// Where each character of `line` starts, from the line's start, with
+// `extra` spread evenly between its characters (justification).
+std::vector<qreal> characterPositions(const std::vector<SetCharacter>& characters,
+                                      const FilledLine& line, qreal extra);
+
+} // namespace paper
