@@ -1,0 +1,168 @@
+// The letter on paper against Qt's own yardsticks, in the same run: laying
+// a long answer out against a plain QTextLayout breaking the same text to
+// the same width, and a PDF export against a plain QPdfWriter writing the
+// same text and rules.
+#include "bench/support/Ratios.h"
+
+#include "paper/LetterExports.h"
+#include "paper/LetterLayout.h"
+#include "paper/PageGeometry.h"
+#include "paper/Typesetter.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The layout's targets: within 2x for 100,000 characters, 1.5x for 10,000.
+double layoutTarget(int characters)
+{
+    return characters >= 100'000 ? 2.0 : 1.5;
+}
+constexpr double kExportTarget = 1.1;
+
+QString answerOf(int characters)
+{
+    QString answer;
+    while (answer.size() < characters)
+        answer += QStringLiteral("我想你想得睡不着觉，月亮代表我的心（真的）。Hawaii 2019年！");
+    answer.truncate(characters);
+    return answer;
+}
+
+paper::LetterOnPaper letterWith(const QString& answer)
+{
+    return {QStringLiteral("亲爱的小红\n    ") + answer + QStringLiteral("\n  爱你的，\n张三"),
+            QStringLiteral("qtx.txt")};
+}
+
+// What Qt does without us: one QTextLayout breaking the text to the width.
+int plainLayout(const QString& text, const QFont& font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+double micros(Clock::duration duration, benchmark::State& state)
+{
+    return std::chrono::duration<double, std::micro>(duration).count() /
+           static_cast<double>(state.iterations());
+}
+
+void BM_LayoutOverPlainQTextLayout(benchmark::State& state)
+{
+    const int characters = static_cast<int>(state.range(0));
+    paper::Typesetter typesetter;
+    const paper::LetterOnPaper letter = letterWith(answerOf(characters));
+    const paper::PageGeometry page = paper::a4Page();
+    typesetter.layOut(letter, page); // the cut is made once, before the timing
+    QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
+    font.setPixelSize(page.em);
+    Clock::duration ours{}, plain{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(typesetter.layOut(letter, page)->pages());
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(plainLayout(letter.text, font, page.measureWidth()));
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        plain += t2 - t1;
+    }
+    const double ratio = micros(ours, state) / micros(plain, state);
+    state.counters["ours_ms"] = micros(ours, state) / 1000;
+    state.counters["plain_ms"] = micros(plain, state) / 1000;
+    state.counters["ratio"] = ratio;
+    state.SetLabel(bench_support::verdict(ratio, layoutTarget(characters)));
+}
+
+// A plain QPdfWriter writing the letter's lines in the cut face, and rules
+// under them, on as many pages.
+QByteArray plainPdf(const paper::LetterLayout& layout, const QFont& font)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    painter.scale(writer.logicalDpiX() / 72.0, writer.logicalDpiY() / 72.0);
+    painter.setFont(font);
+    const paper::PageGeometry& page = layout.geometry();
+    int current = 0;
+    for (const paper::PaperLine& line : layout.lines()) {
+        if (line.page != current) {
+            writer.newPage();
+            current = line.page;
+        }
+        const qreal rule = page.top + (line.row + 1) * page.pitch;
+        painter.drawLine(QPointF(page.left(), rule),
+                         QPointF(page.left() + page.measureWidth(), rule));
+        painter.drawText(QPointF(page.left() + line.indent, rule - page.baselineAboveRule),
+                         line.text);
+    }
+    painter.end();
+    return pdf;
+}
+
+void BM_PdfExportOverPlainQPdfWriter(benchmark::State& state)
+{
+    paper::Typesetter typesetter;
+    paper::LetterOnPaper letter = letterWith(answerOf(2000));
+    letter.paper = paper::Paper::RedRuled;
+    const auto layout = typesetter.layOut(letter, paper::a4Page());
+    QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
+    font.setPixelSize(paper::kLetterPoints);
+    Clock::duration ours{}, plain{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(paper::letterPdf(typesetter, letter).size());
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(plainPdf(*layout, font).size());
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        plain += t2 - t1;
+    }
+    const double ratio = micros(ours, state) / micros(plain, state);
+    state.counters["ours_ms"] = micros(ours, state) / 1000;
+    state.counters["plain_ms"] = micros(plain, state) / 1000;
+    state.counters["ratio"] = ratio;
+    state.SetLabel(bench_support::verdict(ratio, kExportTarget));
+}
+
+BENCHMARK(BM_LayoutOverPlainQTextLayout)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_PdfExportOverPlainQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
