@@ -17,6 +17,7 @@
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
+#include "platform/NavyText.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 #include "windows/widgets/PreviewBox.h"
@@ -24,7 +25,6 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QPalette>
 
 namespace {
 
@@ -104,9 +104,7 @@ void TForm1::setUpLooks()
     for (QLabel* note : {ui->Note1, ui->Note2, ui->Note3})
         note->setFont(pageNote);
     ui->Note6->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
-    QPalette credit = ui->Note6->palette();
-    credit.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    ui->Note6->setPalette(credit);
+    platform::keepTextReadableNavy(ui->Note6);
 
     widgets::stylePreviewBox(ui->Memo1, true);
 
