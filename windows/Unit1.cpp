@@ -15,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/Help.h"
+#include "platform/HelpKey.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/NavyText.h"
@@ -25,6 +26,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeySequence>
 
 namespace {
 
@@ -136,6 +138,8 @@ void TForm1::connectEvents()
     platform::onEvent(ui->N5, &QAction::triggered, this, [this] { N5Click(); });
     platform::onEvent(ui->N7, &QAction::triggered, this, [this] { N7Click(); });
     platform::onEvent(ui->N6, &QAction::triggered, this, [this] { N6Click(); });
+    // The desktop's key for help opens it as the help menu does.
+    ui->N6->setShortcut(QKeySequence(Qt::Key_F1));
     platform::onEvent(ui->A1, &QAction::triggered, this, [this] { A1Click(); });
 }
 
@@ -223,7 +227,7 @@ void TForm1::BitBtn4Click()
 
 void TForm1::N6Click()
 {
-    platform::shellOpen(QStringLiteral("HELP.hlp"));
+    platform::shellOpen(platform::helpContentsFile());
 }
 
 // Each dialog is made when first opened, not at start-up, and parented to

@@ -5,6 +5,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
+#include "platform/HelpKey.h"
 #include "platform/NavyText.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
@@ -108,6 +109,7 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
     for (QWidget* watched : {ui->Image1, ui->Label1, ui->Label2, ui->Image3})
         watched->installEventFilter(this);
     platform::onEvent(ui->OKButton, &QPushButton::clicked, this, [this] { accept(); });
+    platform::openHelpContentsOnF1(this);
 
     FormCreate(clock ? clock : Clock(millisecondsSinceMidnight));
 }

@@ -5,6 +5,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
+#include "platform/HelpKey.h"
 #include "platform/PageControl.h"
 #include "windows/widgets/PreviewBox.h"
 #include "windows/widgets/TypeList.h"
@@ -65,6 +66,7 @@ Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twi
     platform::onEvent(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::onEvent(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     platform::onEvent(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    platform::openHelpContentsOnF1(this);
 
     FormCreate();
 }

@@ -1,13 +1,15 @@
-// What a desktop user expects of every window: navy text stays readable on
-// a dark palette.
+// What a desktop user expects of every window: F1 opens the help, and navy
+// text stays readable on a dark palette.
 #include "MainWindowDriver.h"
 
 #include "platform/ModalWindows.h"
 #include "platform/NavyText.h"
+#include "platform/Shell.h"
 #include "tests/support/DarkPalette.h"
 #include "windows/Unit2.h"
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 
 namespace main_window_testing {
@@ -17,8 +19,52 @@ const QColor kNavy(0, 0, 128);
 
 class DesktopHabits : public MainWindowTest {
 protected:
+    DesktopHabits()
+    {
+        platform::setShellRecorder([this](const QString& target) { opened.append(target); });
+    }
+    ~DesktopHabits() override { platform::setShellRecorder({}); }
+
     QLabel* credit() { return child<QLabel>(form(), "Note6"); }
+
+    QStringList opened;
 };
+
+// Makes `window` active and presses F1 where the keyboard focus is. A
+// dialog counts as active while its parent is, so the wait is for the
+// application's active window itself.
+void pressF1In(QWidget* window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_F1);
+}
+
+TEST_F(DesktopHabits, F1OpensTheHelpContentsInEveryWindow)
+{
+    // In the main window F1 is the key of 帮助 → 内容 itself, shown there.
+    EXPECT_EQ(action("N6")->shortcut(), QKeySequence(Qt::Key_F1));
+    edit(1)->setFocus();
+    pressF1In(form());
+    EXPECT_EQ(opened, QStringList{QStringLiteral("HELP.hlp")});
+
+    // Each dialog, opened modally by its menu entry.
+    for (const char* entry : {"W1", "N7", "A1"}) {
+        SCOPED_TRACE(entry);
+        opened.clear();
+        QStringList openedInDialog;
+        platform::driveNextModal([&](QDialog& dialog) {
+            pressF1In(&dialog);
+            openedInDialog = opened;
+            dialog.reject();
+        });
+        action(entry)->trigger();
+        EXPECT_FALSE(platform::modalDriverPending());
+        EXPECT_EQ(openedInDialog, QStringList{QStringLiteral("HELP.hlp")});
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
 
 // The text colour `label` draws with in each colour group keeps 4.5:1
 // against the window colour of that group in `palette`.
