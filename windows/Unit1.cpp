@@ -25,6 +25,7 @@
 #include "windows/widgets/TypeList.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QKeySequence>
 
@@ -107,6 +108,9 @@ void TForm1::setUpLooks()
         note->setFont(pageNote);
     ui->Note6->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
     platform::keepTextReadableNavy(ui->Note6);
+    // The note says the letters go where the program was started; its
+    // tooltip says where that is.
+    ui->Note4->setToolTip(QDir::toNativeSeparators(QDir::currentPath()));
 
     widgets::stylePreviewBox(ui->Memo1, true);
 

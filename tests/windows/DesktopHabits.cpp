@@ -1,5 +1,6 @@
-// What a desktop user expects of every window: F1 opens the help, and navy
-// text stays readable on a dark palette.
+// What a desktop user expects of every window: F1 opens the help, navy
+// text stays readable on a dark palette, and the note on where the letters
+// go says which directory that is.
 #include "MainWindowDriver.h"
 
 #include "platform/ModalWindows.h"
@@ -9,8 +10,12 @@
 #include "windows/Unit2.h"
 
 #include <QDialog>
+#include <QHelpEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QToolTip>
+
+#include <filesystem>
 
 namespace main_window_testing {
 namespace {
@@ -115,6 +120,36 @@ TEST_F(DesktopHabits, TheCreditFollowsAPaletteOfTheMainWindowAlone)
     form()->setPalette(QPalette());
     EXPECT_EQ(credit()->palette().color(QPalette::Active, QPalette::WindowText), kNavy);
     EXPECT_EQ(credit()->palette().color(QPalette::Inactive, QPalette::WindowText), kNavy);
+}
+
+QString pathText(const std::filesystem::path& path)
+{
+    return QString::fromStdString(std::filesystem::canonical(path).string());
+}
+
+TEST_F(DesktopHabits, TheNoteOnWhereTheLettersGoShowsThatDirectoryInItsTooltip)
+{
+    auto* note = child<QLabel>(form(), "Note4");
+    EXPECT_EQ(note->text(), QStringLiteral("1.生成的情书都在程序运行的目录底下。"));
+    EXPECT_EQ(note->toolTip(), pathText(scratch()));
+
+    // What the pointer resting on it shows.
+    const QPoint middle = note->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, note->mapToGlobal(middle));
+    QApplication::sendEvent(note, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), pathText(scratch()));
+    QToolTip::hideText();
+
+    // Started from another directory, the note names that one.
+    const std::filesystem::path elsewhere = scratch() / "我的 情书";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::current_path(elsewhere);
+    {
+        ProgramWindows startedThere;
+        EXPECT_EQ(child<QLabel>(startedThere.Form1.get(), "Note4")->toolTip(), pathText(elsewhere));
+    }
+    std::filesystem::current_path(scratch());
 }
 
 } // namespace
