@@ -4,6 +4,7 @@
 #include "ProgramPicture.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QUrl>
 
 namespace platform {
@@ -38,6 +39,15 @@ void HelpWindow::showMissing(const QString& fileName)
                            "</body></html>")
                 .arg(fileName.toHtmlEscaped()));
     setWindowTitle(helpWindowTitle());
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 } // namespace platform

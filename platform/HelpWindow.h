@@ -16,6 +16,10 @@ public:
     void showFile(const QString& path);
     // Says that `fileName` was looked for and not found.
     void showMissing(const QString& fileName);
+
+protected:
+    // Esc closes it, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace platform

@@ -15,16 +15,19 @@
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
 #include "platform/Help.h"
+#include "platform/HelpKey.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
+#include "platform/NavyText.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 #include "windows/widgets/PreviewBox.h"
 #include "windows/widgets/TypeList.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
-#include <QPalette>
+#include <QKeySequence>
 
 namespace {
 
@@ -104,9 +107,10 @@ void TForm1::setUpLooks()
     for (QLabel* note : {ui->Note1, ui->Note2, ui->Note3})
         note->setFont(pageNote);
     ui->Note6->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
-    QPalette credit = ui->Note6->palette();
-    credit.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    ui->Note6->setPalette(credit);
+    platform::keepTextReadableNavy(ui->Note6);
+    // The note says the letters go where the program was started; its
+    // tooltip says where that is.
+    ui->Note4->setToolTip(QDir::toNativeSeparators(QDir::currentPath()));
 
     widgets::stylePreviewBox(ui->Memo1, true);
 
@@ -138,6 +142,8 @@ void TForm1::connectEvents()
     platform::onEvent(ui->N5, &QAction::triggered, this, [this] { N5Click(); });
     platform::onEvent(ui->N7, &QAction::triggered, this, [this] { N7Click(); });
     platform::onEvent(ui->N6, &QAction::triggered, this, [this] { N6Click(); });
+    // The desktop's key for help opens it as the help menu does.
+    ui->N6->setShortcut(QKeySequence(Qt::Key_F1));
     platform::onEvent(ui->A1, &QAction::triggered, this, [this] { A1Click(); });
 }
 
@@ -225,7 +231,7 @@ void TForm1::BitBtn4Click()
 
 void TForm1::N6Click()
 {
-    platform::shellOpen(QStringLiteral("HELP.hlp"));
+    platform::shellOpen(platform::helpContentsFile());
 }
 
 // Each dialog is made when first opened, not at start-up, and parented to

@@ -5,16 +5,16 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
+#include "platform/HelpKey.h"
+#include "platform/NavyText.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 
 #include "ProgramVersion.h"
 
-#include <QColor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPixmap>
 #include <QShowEvent>
 #include <QTime>
@@ -95,9 +95,7 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
     ui->Version->setText(
         QString::fromUtf8(program_version::kAboutText.data(), program_version::kAboutText.size()));
     for (QLabel* link : {ui->Label1, ui->Label2}) {
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, QColor(Qt::darkBlue));
-        link->setPalette(palette);
+        platform::keepTextReadableNavy(link);
         makeKeyboardLink(link);
     }
     // Read in order: the mail link, the web link, then OK, which has the
@@ -111,6 +109,7 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
     for (QWidget* watched : {ui->Image1, ui->Label1, ui->Label2, ui->Image3})
         watched->installEventFilter(this);
     platform::onEvent(ui->OKButton, &QPushButton::clicked, this, [this] { accept(); });
+    platform::openHelpContentsOnF1(this);
 
     FormCreate(clock ? clock : Clock(millisecondsSinceMidnight));
 }

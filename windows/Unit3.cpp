@@ -5,10 +5,12 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
+#include "platform/HelpKey.h"
 #include "platform/PageControl.h"
 #include "windows/widgets/PreviewBox.h"
 #include "windows/widgets/TypeList.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -65,6 +67,7 @@ Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twi
     platform::onEvent(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::onEvent(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     platform::onEvent(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    platform::openHelpContentsOnF1(this);
 
     FormCreate();
 }
@@ -89,6 +92,7 @@ void Twizard::FormShow()
     platform::showOnlyPage(ui->PageControl1, NamesStep);
     for (int page = 0; page < ui->PageControl2->count(); ++page)
         platform::setPageVisible(ui->PageControl2, page, false);
+    focusFirstField();
 }
 
 void Twizard::Button1Click()
@@ -103,7 +107,8 @@ void Twizard::Button1Click()
 
 void Twizard::Button2Click()
 {
-    switch (ui->PageControl1->currentIndex()) {
+    const int step = ui->PageControl1->currentIndex();
+    switch (step) {
     case NamesStep:
         passNames();
         break;
@@ -119,6 +124,46 @@ void Twizard::Button2Click()
     default:
         break;
     }
+    if (ui->PageControl1->currentIndex() != step)
+        focusFirstField();
+}
+
+QWidget* Twizard::firstFieldOf(int step) const
+{
+    switch (step) {
+    case NamesStep:
+        return ui->Edit1;
+    case TypeStep:
+        return ui->ComboBox1;
+    case AnswersStep:
+        return chosenType_ ? firstAnswerBox(*chosenType_) : nullptr;
+    case PreviewStep:
+        return ui->Memo1;
+    case FileStep:
+        return ui->Edit3;
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* Twizard::firstAnswerBox(letters::LetterType type) const
+{
+    std::optional<widgets::AnswerMember> first;
+    letters::forEachAnswerField(type, [&](const auto& field) {
+        if (!first)
+            first = widgets::AnswerMember(field.member);
+    });
+    for (const widgets::AnswerEdit& box : kAnswerEdits) {
+        if (first && box.answer == *first)
+            return findChild<QLineEdit*>(QLatin1String(box.editName));
+    }
+    return nullptr;
+}
+
+void Twizard::focusFirstField()
+{
+    if (QWidget* field = firstFieldOf(ui->PageControl1->currentIndex()))
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 void Twizard::Button3Click()

@@ -48,6 +48,12 @@ private:
     void passNames();
     void passType();
     void writeLetter();
+    // The step's first field takes the keyboard when the step is shown, so
+    // that typing goes straight into it.
+    void focusFirstField();
+    QWidget* firstFieldOf(int step) const;
+    // The box of the first question of `type`.
+    QWidget* firstAnswerBox(letters::LetterType type) const;
 
     std::unique_ptr<Ui::Twizard> ui;
     letters::LetterFileTable fileTable_;

@@ -8,6 +8,7 @@
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
 #include "platform/GbkText.h"
+#include "platform/HelpKey.h"
 #include "platform/MessageBoxes.h"
 #include "windows/widgets/TypeList.h"
 
@@ -38,6 +39,7 @@ TForm4::TForm4(letters::LetterFileTable& mainTable, QWidget* parent)
                       [this] { ComboBox1Change(); });
     platform::onEvent(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::onEvent(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    platform::openHelpContentsOnF1(this);
 }
 
 TForm4::~TForm4() = default;

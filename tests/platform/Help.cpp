@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -89,6 +90,28 @@ TEST_F(HelpWindow, ShowsTheHelpFileInOneReusedWindowAndClosesByTitle)
     EXPECT_TRUE(again->isVisible());
     platform::closeTopLevelWindowsTitled(QStringLiteral("dedar帮助"));
     EXPECT_FALSE(again->isVisible());
+}
+
+TEST_F(HelpWindow, EscClosesItAndOtherKeysDoNot)
+{
+    writeFileBytes(scratch() / "help.hlp",
+                   "<html><body><h1>dedar</h1><p>一</p><p>二</p><p>三</p></body></html>");
+    QWidget* help = platform::showHelpContents(QStringLiteral("help.hlp"));
+    ASSERT_NE(help, nullptr);
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    // Keys go where the keyboard focus is, as a user's do.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_TRUE(help->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+
+    // Closed by Esc it only hid, and opens again.
+    EXPECT_EQ(platform::showHelpContents(QStringLiteral("help.hlp")), help);
+    EXPECT_TRUE(help->isVisible());
+    platform::closeTopLevelWindowsTitled(QStringLiteral("dedar帮助"));
 }
 
 TEST_F(HelpWindow, AMissingFileIsReportedInTheHelpWindow)
