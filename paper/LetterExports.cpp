@@ -6,7 +6,6 @@
 
 #include "letters/LetterFile.h"
 #include "platform/FileDialogs.h"
-#include "platform/GbkText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -69,7 +68,7 @@ void exportToChosenFile(QWidget* parent, const LetterOnPaper& letter, const Expo
     const QByteArray bytes = kind.bytes(layout, letter);
     const std::filesystem::path target(QFile::encodeName(chosen).toStdString());
     letters::replaceFileAt(target, std::string_view(bytes.constData(), bytes.size()),
-                           platform::toGbk(QFileInfo(chosen).fileName()));
+                           QFileInfo(chosen).fileName().toStdString());
 }
 
 } // namespace

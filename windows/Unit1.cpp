@@ -13,12 +13,12 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
-#include "platform/GbkText.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
+#include "windows/widgets/GbkText.h"
 #include "windows/widgets/PreviewBox.h"
 #include "windows/widgets/TypeList.h"
 
@@ -252,7 +252,7 @@ paper::LetterOnPaper TForm1::letterOnPaper() const
         chosen = paper::Paper::RedRuled;
     else if (ui->N15->isChecked())
         chosen = paper::Paper::Cloud;
-    return {ui->Memo1->toPlainText(), platform::fromGbk(previewFileName_), chosen};
+    return {ui->Memo1->toPlainText(), widgets::fromGbk(previewFileName_), chosen};
 }
 
 void TForm1::N8Click()

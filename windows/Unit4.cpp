@@ -7,8 +7,8 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
-#include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
+#include "windows/widgets/GbkText.h"
 #include "windows/widgets/TypeList.h"
 
 #include <QCompleter>
@@ -61,16 +61,16 @@ void TForm4::ComboBox1Change()
 {
     const std::optional<LetterType> type = widgets::typeNamedBy(ui->ComboBox1);
     if (type)
-        ui->Label3->setText(platform::fromGbk(mainTable_.fileName(*type)));
+        ui->Label3->setText(widgets::fromGbk(mainTable_.fileName(*type)));
     else
         ui->Label3->clear();
 }
 
 void TForm4::Button1Click()
 {
-    const std::string typed = platform::gbkText(ui->Edit1);
+    const std::string typed = widgets::gbkText(ui->Edit1);
     if (!letters::isAcceptableFileName(typed)) {
-        platform::showWarning(this, platform::fromGbk(letters::refusedFileNameMessage()));
+        platform::showWarning(this, widgets::fromGbk(letters::refusedFileNameMessage()));
         return;
     }
     const std::optional<LetterType> type = widgets::typeNamedBy(ui->ComboBox1);
@@ -80,9 +80,9 @@ void TForm4::Button1Click()
         return;
     }
     mainTable_.set(*type, letters::letterFileName(typed));
-    platform::showInformation(this, platform::fromGbk(letters::caption(*type)) +
+    platform::showInformation(this, widgets::fromGbk(letters::caption(*type)) +
                                         QStringLiteral("已经被改为") +
-                                        platform::fromGbk(mainTable_.fileName(*type)));
+                                        widgets::fromGbk(mainTable_.fileName(*type)));
     accept();
 }
 

@@ -1,6 +1,6 @@
 #include "AnswerEdits.h"
 
-#include "platform/GbkText.h"
+#include "windows/widgets/GbkText.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -39,7 +39,7 @@ letters::LetterAnswers AnswerEdits::read(LetterType type) const
     std::visit(
         [this](auto& typed) {
             for (const auto& field : letters::answerFields<std::decay_t<decltype(typed)>>())
-                typed.*field.member = platform::gbkText(editOf(field.member));
+                typed.*field.member = widgets::gbkText(editOf(field.member));
         },
         answers);
     return answers;
@@ -56,9 +56,9 @@ void AnswerEdits::showResets(const letters::PreparedLetter& letter) const
         return;
     const auto& answers = std::get<letters::DigitalAnswers>(letter.answers);
     if (letter.figures->resetCallsByMe)
-        platform::setGbkText(editOf(&letters::DigitalAnswers::callsByMe), answers.callsByMe);
+        widgets::setGbkText(editOf(&letters::DigitalAnswers::callsByMe), answers.callsByMe);
     if (letter.figures->resetDatesByMe)
-        platform::setGbkText(editOf(&letters::DigitalAnswers::datesByMe), answers.datesByMe);
+        widgets::setGbkText(editOf(&letters::DigitalAnswers::datesByMe), answers.datesByMe);
 }
 
 } // namespace widgets

@@ -1,7 +1,7 @@
 #include "LetterGenerator.h"
 
-#include "platform/GbkText.h"
 #include "windows/widgets/CheckMessage.h"
+#include "windows/widgets/GbkText.h"
 #include "windows/widgets/PreviewBox.h"
 
 #include <string>
@@ -17,8 +17,8 @@ LetterGenerator::LetterGenerator(QWidget* window, std::span<const AnswerEdit> bo
 bool LetterGenerator::takeNames(const QLineEdit* sender, const QLineEdit* recipient,
                                 letters::InputCheckResult whenMissing)
 {
-    const std::string senderGbk = platform::gbkText(sender);
-    const std::string recipientGbk = platform::gbkText(recipient);
+    const std::string senderGbk = widgets::gbkText(sender);
+    const std::string recipientGbk = widgets::gbkText(recipient);
     if (letters::checkNames(senderGbk, recipientGbk) != letters::InputCheckResult::Ok) {
         showCheckMessage(window_, whenMissing);
         return false;
