@@ -19,6 +19,7 @@
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 #include "windows/widgets/GbkText.h"
+#include "windows/widgets/OneLineFields.h"
 #include "windows/widgets/PreviewBox.h"
 #include "windows/widgets/TypeList.h"
 
@@ -81,6 +82,8 @@ TForm1::TForm1(QWidget* parent, TAboutBox::Clock aboutClock)
               ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20,
               ui->Edit21, ui->Edit22, ui->Edit23, ui->Edit24, ui->Edit25, ui->Edit26};
     generator_.emplace(this, answerEditTable(), letters::FigureMode::MainWindow, fileTable_);
+    widgets::keepOnOneLine(ui->Edit1); // the answers' boxes are kept by the generator's
+    widgets::keepOnOneLine(ui->Edit2);
     setUpLooks();
     connectEvents();
     FormCreate();

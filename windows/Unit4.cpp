@@ -4,17 +4,20 @@
 
 #include "letters/FileNameRules.h"
 #include "letters/LetterFileTable.h"
+#include "letters/UnholdableCharacters.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "windows/widgets/GbkText.h"
+#include "windows/widgets/OneLineFields.h"
 #include "windows/widgets/TypeList.h"
 
 #include <QCompleter>
 #include <QShowEvent>
 
 #include <string>
+#include <vector>
 
 using letters::LetterType;
 
@@ -30,6 +33,7 @@ TForm4::TForm4(letters::LetterFileTable& mainTable, QWidget* parent)
     // The list's text is taken exactly as typed: no completion may turn a
     // text of the user's own into one of the captions behind his back.
     ui->ComboBox1->setCompleter(nullptr);
+    widgets::keepOnOneLine(ui->Edit1);
     platform::makeFixedSize(this, 362, 211);
 
     platform::onEvent(ui->ComboBox1, &QComboBox::currentIndexChanged, this,
@@ -68,6 +72,15 @@ void TForm4::ComboBox1Change()
 
 void TForm4::Button1Click()
 {
+    // Before the GBK rules, which would take its "?" for the question mark
+    // they refuse.
+    std::vector<std::string> cannotHold;
+    widgets::collectCharactersGbkCannotHold(ui->Edit1->text(), cannotHold);
+    if (!cannotHold.empty()) {
+        platform::showWarning(
+            this, QString::fromStdString(letters::unholdableFileNameMessage(cannotHold)));
+        return;
+    }
     const std::string typed = widgets::gbkText(ui->Edit1);
     if (!letters::isAcceptableFileName(typed)) {
         platform::showWarning(this, widgets::fromGbk(letters::refusedFileNameMessage()));

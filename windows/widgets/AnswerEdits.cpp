@@ -1,6 +1,7 @@
 #include "AnswerEdits.h"
 
 #include "windows/widgets/GbkText.h"
+#include "windows/widgets/OneLineFields.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -22,6 +23,7 @@ AnswerEdits::AnswerEdits(const QWidget* window, std::span<const AnswerEdit> tabl
         auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(entry.editName));
         if (edit == nullptr)
             throw std::logic_error(std::string("no answer box named ") + entry.editName);
+        keepOnOneLine(edit);
         edits_.emplace_back(entry.answer, edit);
     }
 }
@@ -43,6 +45,14 @@ letters::LetterAnswers AnswerEdits::read(LetterType type) const
         },
         answers);
     return answers;
+}
+
+std::vector<const QLineEdit*> AnswerEdits::editsOf(LetterType type) const
+{
+    std::vector<const QLineEdit*> edits;
+    letters::forEachAnswerField(type,
+                                [&](const auto& field) { edits.push_back(editOf(field.member)); });
+    return edits;
 }
 
 void AnswerEdits::clear(LetterType type) const
