@@ -55,6 +55,8 @@ struct ExportKind {
 void exportToChosenFile(QWidget* parent, const LetterOnPaper& letter, const ExportKind& kind)
 {
     const LetterLayout layout(letter.text); // a missing face stops it before the dialog
+    // Without the current directory there is no folder to propose.
+    letters::requireCurrentDirectory();
     platform::SaveFileRequest request;
     request.caption = kind.caption;
     request.proposedPath =
