@@ -2,6 +2,7 @@
 
 #include "LetterOptions.h"
 
+#include "letters/ControlCharacters.h"
 #include "letters/FileNameRules.h"
 #include "letters/Gbk.h"
 #include "letters/Generation.h"
@@ -9,6 +10,7 @@
 #include "letters/LetterFile.h"
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
+#include "letters/UnholdableCharacters.h"
 
 #include <array>
 #include <string_view>
@@ -21,6 +23,23 @@ namespace {
 void say(std::ostream& stream, std::string_view gbk, const std::string& codeset)
 {
     stream << letters::gbkToCodeset(gbk, codeset.c_str()) << '\n';
+}
+
+// The same for UTF-8 text, such as an error's.
+void sayUtf8(std::ostream& stream, std::string_view utf8, const std::string& codeset)
+{
+    stream << letters::utf8ToCodeset(utf8, codeset.c_str()) << '\n';
+}
+
+// `text` with each control character shown as "?", as ls shows one in a
+// file name: an argument quoted back never steers the terminal.
+std::string printable(std::string text)
+{
+    for (char& byte : text) {
+        if (letters::isControlCharacter(static_cast<unsigned char>(byte)))
+            byte = '?';
+    }
+    return text;
 }
 
 } // namespace
@@ -45,7 +64,8 @@ int runLetterCommand(const std::vector<std::string>& args, std::ostream& out, st
     try {
         request = parseArguments(args, charset.c_str());
     } catch (const UsageError& error) {
-        err << "dedar-letter: " << error.what() << '\n' << usageLine() << '\n';
+        sayUtf8(err, "dedar-letter: " + printable(error.what()), charset);
+        err << usageLine() << '\n';
         return kExitBadUsage;
     }
     if (request.help) {
@@ -59,6 +79,12 @@ int runLetterCommand(const std::vector<std::string>& args, std::ostream& out, st
 
     letters::LetterFileTable files;
     if (request.typedFileName) {
+        // Checked before the GBK rules, which would take its "?" for the
+        // question mark they refuse.
+        if (!request.fileNameCannotHold.empty()) {
+            sayUtf8(err, letters::unholdableFileNameMessage(request.fileNameCannotHold), charset);
+            return kExitBadUsage;
+        }
         if (!letters::isAcceptableFileName(*request.typedFileName)) {
             say(err, letters::refusedFileNameMessage(), charset);
             return kExitBadUsage;
@@ -82,13 +108,15 @@ int runLetterCommand(const std::vector<std::string>& args, std::ostream& out, st
         say(err, letters::message(letter.check), charset);
     if (!letter.canBeWritten())
         return kExitCheckFailed;
+    if (!request.letterCannotHold.empty())
+        sayUtf8(err, letters::questionMarkWarning(request.letterCannotHold), charset);
     try {
         const std::string preview = letters::writeLetter(letter, files.fileName(request.type));
         out << letters::gbkToCodeset(preview, charset.c_str());
         out.flush();
         return kExitWritten;
     } catch (const letters::LetterFileError& error) {
-        say(err, error.what(), charset);
+        sayUtf8(err, error.what(), charset);
         return kExitFileError;
     }
 }

@@ -1,6 +1,8 @@
 #include "LetterOptions.h"
 
+#include "letters/ControlCharacters.h"
 #include "letters/Gbk.h"
+#include "letters/LetterNames.h"
 
 #include "ProgramVersion.h"
 
@@ -43,9 +45,9 @@ bool isKnownOption(std::string_view option)
 }
 
 // The type as its word, its index or its caption.
-LetterType parseType(const std::string& argument, const char* codeset)
+LetterType parseType(const std::string& argument)
 {
-    if (auto captioned = letters::letterTypeCaptioned(letters::codesetToGbk(argument, codeset)))
+    if (auto captioned = letters::letterTypeCaptioned(letters::toGbk(argument)))
         return *captioned;
     for (LetterType type : letters::kAllLetterTypes) {
         if (argument == typeWord(type) || argument == std::to_string(letters::indexOf(type)))
@@ -89,8 +91,14 @@ std::string_view typeWord(LetterType type)
     return letters::entryOf(type).word;
 }
 
-LetterRequest parseArguments(const std::vector<std::string>& args, const char* codeset)
+LetterRequest parseArguments(const std::vector<std::string>& codesetArgs, const char* codeset)
 {
+    // Read as UTF-8 from here on, so that a message quoting an argument
+    // is UTF-8 like every other error's.
+    std::vector<std::string> args;
+    for (const std::string& argument : codesetArgs)
+        args.push_back(letters::codesetToUtf8(argument, codeset));
+
     LetterRequest request;
     std::optional<std::string> typeArgument;
     std::map<std::string, std::string, std::less<>> given;
@@ -127,14 +135,17 @@ LetterRequest parseArguments(const std::vector<std::string>& args, const char* c
     }
     if (!typeArgument)
         throw UsageError("no letter type given");
-    request.type = parseType(*typeArgument, codeset);
+    request.type = parseType(*typeArgument);
 
     for (const auto& [name, value] : given) {
         if (name == kMode) {
             request.mode = parseMode(value);
             continue;
         }
-        std::string gbk = letters::codesetToGbk(value, codeset);
+        // The file name's control characters are the file name rules' to refuse.
+        if (name != kFile && letters::holdsControlCharacter(value))
+            throw UsageError(name + " holds a control character");
+        std::string gbk = letters::toGbk(value);
         if (name == kFrom)
             request.sender = std::move(gbk);
         else if (name == kTo)
@@ -147,6 +158,19 @@ LetterRequest parseArguments(const std::vector<std::string>& args, const char* c
             throw UsageError(name + " is no question of the " +
                              std::string(typeWord(request.type)) + " letter");
     }
+
+    // In the order of the letter's questions, the names first.
+    const auto collect = [&](std::string_view option, std::vector<std::string>& found,
+                             std::size_t withinGbkBytes = std::string_view::npos) {
+        if (const auto value = given.find(option); value != given.end())
+            letters::collectCharactersGbkCannotHold(value->second, found, withinGbkBytes);
+    };
+    collect(kFile, request.fileNameCannotHold);
+    collect(kFrom, request.letterCannotHold, letters::kMaxNameBytes);
+    collect(kTo, request.letterCannotHold, letters::kMaxNameBytes);
+    letters::forEachAnswerField(request.type, [&](const auto& field) {
+        collect(optionName(field.option), request.letterCannotHold);
+    });
     return request;
 }
 

@@ -36,8 +36,8 @@ struct HelpSection {
 };
 std::vector<HelpSection> helpSections();
 
-// Arguments that do not make a command line; what() says why, in the
-// terminal's encoding.
+// Arguments that do not make a command line; what() says why, in UTF-8.
+// It may quote an argument, control characters and all.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -54,10 +54,16 @@ struct LetterRequest {
     letters::FigureMode mode = letters::FigureMode::MainWindow;
     // By option name: "--" and the option of the answer's letters::AnswerField.
     std::map<std::string, std::string, std::less<>> answers;
+    // The characters GBK cannot hold (UTF-8, each once): those of the file
+    // name, for which it is refused, and those that become "?" in the
+    // letter, from the names (as far as they are kept) and the answers.
+    std::vector<std::string> fileNameCannotHold;
+    std::vector<std::string> letterCannotHold;
 };
 
 // Reads the arguments (program name excluded), given in `codeset`.
-// Raises UsageError. "--help" and "--version" end the reading at once.
+// Raises UsageError, also for a name or an answer holding a control
+// character. "--help" and "--version" end the reading at once.
 LetterRequest parseArguments(const std::vector<std::string>& args, const char* codeset);
 
 // The type's answers record; an answer not given is empty.

@@ -13,10 +13,10 @@
 #include "letters/LetterFile.h"
 #include "letters/LetterType.h"
 #include "platform/Fonts.h"
-#include "platform/GbkText.h"
 #include "platform/MessageBoxes.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
+#include "windows/widgets/GbkText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +92,7 @@ private:
             ++boxesShown;
         if (!letter.canBeWritten())
             return;
-        QString text = platform::fromGbk(letters::writeLetter(letter, fileName_));
+        QString text = widgets::fromGbk(letters::writeLetter(letter, fileName_));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         box_->setPlainText(text);
     }

@@ -1,5 +1,6 @@
 #include "FileNameRules.h"
 
+#include "ControlCharacters.h"
 #include "Gbk.h"
 #include "LetterNames.h"
 
@@ -14,7 +15,8 @@ constexpr std::string_view kExtension = ".txt";
 bool isAcceptableFileName(std::string_view typedGbk)
 {
     // Byte by byte on purpose: a trail byte equal to one of these is refused too.
-    return !typedGbk.empty() && typedGbk.find_first_of(kRefusedBytes) == std::string_view::npos;
+    return !typedGbk.empty() && typedGbk.find_first_of(kRefusedBytes) == std::string_view::npos &&
+           !holdsControlCharacter(typedGbk) && !typedGbk.starts_with('.');
 }
 
 std::string_view refusedFileNameMessage()

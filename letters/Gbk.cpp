@@ -1,5 +1,6 @@
 #include "Gbk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -79,7 +80,8 @@ bool isGbkTrailByte(unsigned char byte)
 
 // Runs the whole of `input` through `cd`; `substitute` decides what
 // replaces each piece of input that cannot be converted, so nothing after
-// it is lost.
+// it is lost. It is given the rest of the input from that piece on, and
+// where in the output its replacement goes.
 template <typename OnBadInput>
 std::string convert(iconv_t cd, std::string_view input, OnBadInput substitute)
 {
@@ -109,7 +111,7 @@ std::string convert(iconv_t cd, std::string_view input, OnBadInput substitute)
         }
         // EILSEQ or EINVAL (a sequence cut off at the end).
         const std::size_t offset = input.size() - inLeft;
-        const Substitute sub = substitute(input.substr(offset));
+        const Substitute sub = substitute(input.substr(offset), produced);
         output.replace(produced, 0, sub.output);
         produced += sub.output.size();
         if (output.size() < produced + 16)
@@ -124,7 +126,7 @@ std::string convert(iconv_t cd, std::string_view input, OnBadInput substitute)
 
 // Unconvertible UTF-8: a well-formed character goes as a whole, a stray
 // byte alone.
-Substitute questionMarkForUtf8(std::string_view rest)
+Substitute questionMarkForUtf8(std::string_view rest, std::size_t = 0)
 {
     const std::size_t length = utf8CharLength(rest);
     return {"?", length == 0 ? 1 : length};
@@ -132,7 +134,7 @@ Substitute questionMarkForUtf8(std::string_view rest)
 
 // Undecodable GBK: a lead byte with a proper trail byte is one unknown
 // character; anything else is a stray byte, and decoding resumes after it.
-Substitute replacementForGbk(std::string_view rest)
+Substitute replacementForGbk(std::string_view rest, std::size_t)
 {
     const auto lead = static_cast<unsigned char>(rest[0]);
     const bool pair = rest.size() >= 2 && isGbkLeadByte(lead) &&
@@ -140,19 +142,38 @@ Substitute replacementForGbk(std::string_view rest)
     return {kReplacementUtf8, pair ? 2u : 1u};
 }
 
-Substitute questionMarkForByte(std::string_view)
+Substitute questionMarkForByte(std::string_view, std::size_t)
 {
     return {"?", 1};
 }
 
-} // namespace
-
 // The two everyday directions keep their descriptors, one per thread:
 // opening one costs more than converting a field's text.
-std::string toGbk(std::string_view utf8)
+iconv_t utf8ToGbk()
 {
     thread_local const Converter converter(kGbkCodeset, "UTF-8");
-    return convert(converter.get(), utf8, questionMarkForUtf8);
+    return converter.get();
+}
+
+} // namespace
+
+std::string toGbk(std::string_view utf8)
+{
+    return convert(utf8ToGbk(), utf8, questionMarkForUtf8);
+}
+
+void collectCharactersGbkCannotHold(std::string_view utf8, std::vector<std::string>& found,
+                                    std::size_t withinGbkBytes)
+{
+    convert(utf8ToGbk(), utf8, [&](std::string_view rest, std::size_t at) {
+        const Substitute sub = questionMarkForUtf8(rest);
+        // A stray byte is no character to name.
+        const std::string character(rest.substr(0, utf8CharLength(rest)));
+        if (!character.empty() && at < withinGbkBytes &&
+            std::find(found.begin(), found.end(), character) == found.end())
+            found.push_back(character);
+        return sub;
+    });
 }
 
 std::string fromGbk(std::string_view gbk)
@@ -165,24 +186,34 @@ std::string gbkToCodeset(std::string_view gbk, const char* codeset)
 {
     // By way of UTF-8, so an undecodable byte and a character the target
     // lacks are told apart.
-    Converter converter(codeset, "UTF-8");
-    return convert(converter.get(), fromGbk(gbk), questionMarkForUtf8);
+    return utf8ToCodeset(fromGbk(gbk), codeset);
 }
 
 std::string codesetToGbk(std::string_view text, const char* codeset)
 {
-    Converter converter("UTF-8", codeset);
-    return toGbk(convert(converter.get(), text, questionMarkForByte));
+    return toGbk(codesetToUtf8(text, codeset));
 }
 
-std::string systemErrorGbk(int errorNumber)
+std::string utf8ToCodeset(std::string_view utf8, const char* codeset)
+{
+    Converter converter(codeset, "UTF-8");
+    return convert(converter.get(), utf8, questionMarkForUtf8);
+}
+
+std::string codesetToUtf8(std::string_view text, const char* codeset)
+{
+    Converter converter("UTF-8", codeset);
+    return convert(converter.get(), text, questionMarkForByte);
+}
+
+std::string systemError(int errorNumber)
 {
     const char* text = std::strerror(errorNumber);
     try {
-        return codesetToGbk(text, nl_langinfo(CODESET));
+        return codesetToUtf8(text, nl_langinfo(CODESET));
     } catch (const std::invalid_argument&) {
         // A character set iconv does not know: keep what ASCII there is.
-        return toGbk(text);
+        return utf8ToCodeset(text, "ASCII");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Gbk.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -47,8 +48,8 @@ std::string randomSuffix()
 // Creates, fills and renames the temporary file; one failure ends it.
 class FileReplacement {
 public:
-    FileReplacement(const std::filesystem::path& target, std::string_view nameGbk)
-        : target_(target), nameGbk_(nameGbk)
+    FileReplacement(const std::filesystem::path& target, std::string_view nameUtf8)
+        : target_(target), nameUtf8_(nameUtf8)
     {
     }
     ~FileReplacement() { discard(); }
@@ -112,14 +113,14 @@ private:
 
     [[noreturn]] void failWith(int errorNumber)
     {
-        raise(classicText(errorNumber) + ": " + std::string(nameGbk_) + " (" +
-              systemErrorGbk(errorNumber) + ")");
+        raise(classicText(errorNumber) + ": " + std::string(nameUtf8_) + " (" +
+              systemError(errorNumber) + ")");
     }
 
     // The disk took fewer bytes than it was given, with no error number.
     [[noreturn]] void failShortWrite()
     {
-        raise(std::string("Disk full") + ": " + std::string(nameGbk_) + " (short write)");
+        raise(std::string("Disk full") + ": " + std::string(nameUtf8_) + " (short write)");
     }
 
     [[noreturn]] void raise(const std::string& text)
@@ -141,7 +142,7 @@ private:
     }
 
     std::filesystem::path target_;
-    std::string_view nameGbk_;
+    std::string_view nameUtf8_;
     std::filesystem::path temporary_;
     int fd_ = -1;
 };
@@ -166,21 +167,37 @@ private:
 
 [[noreturn]] void cannotOpen(const std::string& pathGbk, int errorNumber)
 {
-    throw LetterFileError("Cannot open file \"" + pathGbk + "\". " + systemErrorGbk(errorNumber));
+    throw LetterFileError("Cannot open file \"" + fromGbk(pathGbk) + "\". " +
+                          systemError(errorNumber));
 }
 
 } // namespace
 
-void replaceFileAt(const std::filesystem::path& target, std::string_view bytes,
-                   std::string_view nameGbk)
+void requireCurrentDirectory()
 {
-    FileReplacement(target, nameGbk).run(bytes);
+    // A removed directory can still be the current one, but it takes no
+    // new file, and getcwd() then fails with ENOENT: the path it had
+    // names nothing, or something else.
+    char* path = ::getcwd(nullptr, 0);
+    const bool gone = path == nullptr && errno == ENOENT;
+    std::free(path);
+    if (gone)
+        throw LetterFileError("The directory the program was started in no longer exists");
+}
+
+void replaceFileAt(const std::filesystem::path& target, std::string_view bytes,
+                   std::string_view nameUtf8)
+{
+    FileReplacement(target, nameUtf8).run(bytes);
 }
 
 void replaceFile(std::string_view fileNameGbk, std::string_view bytes,
                  const std::filesystem::path& directory)
 {
-    replaceFileAt(directory / fromGbk(fileNameGbk), bytes, fileNameGbk);
+    if (directory.is_relative())
+        requireCurrentDirectory();
+    const std::string nameUtf8 = fromGbk(fileNameGbk);
+    replaceFileAt(directory / nameUtf8, bytes, nameUtf8);
 }
 
 std::string previewPath(std::string_view fileNameGbk)

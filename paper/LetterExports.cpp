@@ -7,7 +7,6 @@
 
 #include "letters/LetterFile.h"
 #include "platform/FileDialogs.h"
-#include "platform/GbkText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -61,6 +60,8 @@ void exportToChosenFile(QWidget* parent, Typesetter& typesetter, const LetterOnP
 {
     // A missing face stops it before the dialog.
     const std::unique_ptr<LetterLayout> layout = typesetter.layOut(letter, kind.geometry);
+    // Without the current directory there is no folder to propose.
+    letters::requireCurrentDirectory();
     platform::SaveFileRequest request;
     request.caption = kind.caption;
     request.proposedPath =
@@ -74,7 +75,7 @@ void exportToChosenFile(QWidget* parent, Typesetter& typesetter, const LetterOnP
     const QByteArray bytes = kind.bytes(*layout, letter);
     const std::filesystem::path target(QFile::encodeName(chosen).toStdString());
     letters::replaceFileAt(target, std::string_view(bytes.constData(), bytes.size()),
-                           platform::toGbk(QFileInfo(chosen).fileName()));
+                           QFileInfo(chosen).fileName().toStdString());
 }
 
 } // namespace

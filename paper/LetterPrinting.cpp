@@ -5,6 +5,7 @@
 #include "PaperError.h"
 #include "Typesetter.h"
 
+#include "letters/LetterFile.h"
 #include "platform/ErrorHandler.h"
 #include "platform/ModalWindows.h"
 #include "platform/Printers.h"
@@ -53,6 +54,10 @@ void takeOverPrintButton(QPrintPreviewDialog& dialog, const std::function<void()
 
 void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter)
 {
+    // Printing to a file, as letters are written, needs the current
+    // directory: the print dialog proposes its file there.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        letters::requireCurrentDirectory();
     printer.setDocName(letter.fileName);
     printer.setCreator(documentCreator());
     paintLetterPages(printer, layout, letter.paper, printerName(printer));

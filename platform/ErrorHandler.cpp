@@ -1,13 +1,13 @@
 #include "ErrorHandler.h"
 
-#include "GbkText.h"
 #include "MessageBoxes.h"
 
 namespace platform {
 
 void handleError(QWidget* owner, const std::exception& error)
 {
-    showErrorBox(owner, errorText(error));
+    // Whatever raised it, the text is UTF-8: nothing to guess.
+    showErrorBox(owner, QString::fromUtf8(error.what()));
 }
 
 void guarded(QWidget* owner, const std::function<void()>& handler)

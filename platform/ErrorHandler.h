@@ -16,7 +16,8 @@ namespace platform {
 // Runs `handler`; any exception is shown by the error handler.
 void guarded(QWidget* owner, const std::function<void()>& handler);
 
-// Shows the error's text, decoded by what raised it (platform::errorText).
+// Shows the error's text, which every error of the program carries as
+// UTF-8.
 void handleError(QWidget* owner, const std::exception& error);
 
 // Connects `signal` of `sender` to `handler`, run through guarded().

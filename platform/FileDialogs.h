@@ -14,16 +14,20 @@ struct SaveFileRequest {
     QString caption;
     QString proposedPath; // the folder and the name proposed
     QString filter;
-    QString defaultSuffix; // added to a name chosen without an extension
+    QString defaultSuffix; // what the file holds: the suffix its name ends in
     QWidget* parent = nullptr;
 };
 
 // Asks where to save, in Qt's save dialog shown through runModal(); the
-// path chosen, or an empty string when cancelled.
+// path chosen, or an empty string when cancelled. The path always ends in
+// "." and the default suffix: a name chosen without it, with another
+// suffix or with a dot, gets it added ("qtx.pd" becomes "qtx.pd.pdf").
+// When the name with it added is that of a file already there, a warning
+// box asks, as the dialog asks for the name it saw, before it is replaced.
 QString askSaveFileName(const SaveFileRequest& request);
 
 // Replaces the real dialog with `answerer` (tests); an empty function
-// restores it.
+// restores it. What it answers is taken as the name chosen in the dialog.
 using SaveFileAnswerer = std::function<QString(const SaveFileRequest&)>;
 void setSaveFileAnswerer(SaveFileAnswerer answerer);
 

@@ -13,7 +13,6 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
-#include "platform/GbkText.h"
 #include "platform/Help.h"
 #include "platform/HelpKey.h"
 #include "platform/MessageBoxes.h"
@@ -21,6 +20,8 @@
 #include "platform/NavyText.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
+#include "windows/widgets/GbkText.h"
+#include "windows/widgets/OneLineFields.h"
 #include "windows/widgets/PreviewBox.h"
 #include "windows/widgets/TypeList.h"
 
@@ -84,6 +85,8 @@ TForm1::TForm1(QWidget* parent, TAboutBox::Clock aboutClock)
               ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17, ui->Edit18, ui->Edit19, ui->Edit20,
               ui->Edit21, ui->Edit22, ui->Edit23, ui->Edit24, ui->Edit25, ui->Edit26};
     generator_.emplace(this, answerEditTable(), letters::FigureMode::MainWindow, fileTable_);
+    widgets::keepOnOneLine(ui->Edit1); // the answers' boxes are kept by the generator's
+    widgets::keepOnOneLine(ui->Edit2);
     setUpLooks();
     connectEvents();
     FormCreate();
@@ -258,7 +261,7 @@ paper::LetterOnPaper TForm1::letterOnPaper() const
         chosen = paper::Paper::RedRuled;
     else if (ui->N15->isChecked())
         chosen = paper::Paper::Cloud;
-    return {ui->Memo1->toPlainText(), platform::fromGbk(previewFileName_), chosen};
+    return {ui->Memo1->toPlainText(), widgets::fromGbk(previewFileName_), chosen};
 }
 
 void TForm1::N8Click()

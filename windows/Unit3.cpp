@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/HelpKey.h"
 #include "platform/PageControl.h"
+#include "windows/widgets/OneLineFields.h"
 #include "windows/widgets/PreviewBox.h"
 #include "windows/widgets/TypeList.h"
 
@@ -57,6 +58,8 @@ Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twi
     widgets::listLetterTypes(ui->ComboBox1);
     widgets::titleLetterPages(ui->PageControl2);
     generator_.emplace(this, answerEditTable(), letters::FigureMode::Wizard, fileTable_);
+    widgets::keepOnOneLine(ui->Edit1); // the answers' boxes are kept by the generator's
+    widgets::keepOnOneLine(ui->Edit2);
     platform::makeFixedSize(this, 466, 301);
 
     widgets::showChoosePrompt(ui->ComboBox1);

@@ -4,18 +4,21 @@
 
 #include "letters/FileNameRules.h"
 #include "letters/LetterFileTable.h"
+#include "letters/UnholdableCharacters.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
-#include "platform/GbkText.h"
 #include "platform/HelpKey.h"
 #include "platform/MessageBoxes.h"
+#include "windows/widgets/GbkText.h"
+#include "windows/widgets/OneLineFields.h"
 #include "windows/widgets/TypeList.h"
 
 #include <QCompleter>
 #include <QShowEvent>
 
 #include <string>
+#include <vector>
 
 using letters::LetterType;
 
@@ -31,6 +34,7 @@ TForm4::TForm4(letters::LetterFileTable& mainTable, QWidget* parent)
     // The list's text is taken exactly as typed: no completion may turn a
     // text of the user's own into one of the captions behind his back.
     ui->ComboBox1->setCompleter(nullptr);
+    widgets::keepOnOneLine(ui->Edit1);
     platform::makeFixedSize(this, 362, 211);
 
     platform::onEvent(ui->ComboBox1, &QComboBox::currentIndexChanged, this,
@@ -63,16 +67,25 @@ void TForm4::ComboBox1Change()
 {
     const std::optional<LetterType> type = widgets::typeNamedBy(ui->ComboBox1);
     if (type)
-        ui->Label3->setText(platform::fromGbk(mainTable_.fileName(*type)));
+        ui->Label3->setText(widgets::fromGbk(mainTable_.fileName(*type)));
     else
         ui->Label3->clear();
 }
 
 void TForm4::Button1Click()
 {
-    const std::string typed = platform::gbkText(ui->Edit1);
+    // Before the GBK rules, which would take its "?" for the question mark
+    // they refuse.
+    std::vector<std::string> cannotHold;
+    widgets::collectCharactersGbkCannotHold(ui->Edit1->text(), cannotHold);
+    if (!cannotHold.empty()) {
+        platform::showWarning(
+            this, QString::fromStdString(letters::unholdableFileNameMessage(cannotHold)));
+        return;
+    }
+    const std::string typed = widgets::gbkText(ui->Edit1);
     if (!letters::isAcceptableFileName(typed)) {
-        platform::showWarning(this, platform::fromGbk(letters::refusedFileNameMessage()));
+        platform::showWarning(this, widgets::fromGbk(letters::refusedFileNameMessage()));
         return;
     }
     const std::optional<LetterType> type = widgets::typeNamedBy(ui->ComboBox1);
@@ -82,9 +95,9 @@ void TForm4::Button1Click()
         return;
     }
     mainTable_.set(*type, letters::letterFileName(typed));
-    platform::showInformation(this, platform::fromGbk(letters::caption(*type)) +
+    platform::showInformation(this, widgets::fromGbk(letters::caption(*type)) +
                                         QStringLiteral("已经被改为") +
-                                        platform::fromGbk(mainTable_.fileName(*type)));
+                                        widgets::fromGbk(mainTable_.fileName(*type)));
     accept();
 }
 

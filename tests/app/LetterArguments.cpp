@@ -197,7 +197,8 @@ TEST_F(LetterArguments, BadUsageSaysWhy)
 }
 
 // A file name under the settings dialog's rules: ".txt" is added, and a
-// name that could leave the current directory is refused.
+// name that could leave the current directory, or hide the letter, is
+// refused.
 TEST_F(LetterArguments, FileNameRules)
 {
     struct Case {
@@ -206,10 +207,20 @@ TEST_F(LetterArguments, FileNameRules)
         std::string onDisk; // empty when nothing is written
     };
     const std::vector<Case> cases = {
-        {"love", app::kExitWritten, "love.txt"}, {"  ", app::kExitWritten, "  .txt"},
-        {"a.b", app::kExitWritten, "a.b.txt"},   {"", app::kExitBadUsage, ""},
-        {"a/b", app::kExitBadUsage, ""},         {"c:x", app::kExitBadUsage, ""},
+        {"love", app::kExitWritten, "love.txt"},
+        {"  ", app::kExitWritten, "  .txt"},
+        {"a.b", app::kExitWritten, "a.b.txt"},
+        {"", app::kExitBadUsage, ""},
+        {"a/b", app::kExitBadUsage, ""},
+        {"c:x", app::kExitBadUsage, ""},
         {"what?", app::kExitBadUsage, ""},
+        // A hidden file, or a name a control character would garble.
+        {".秘密", app::kExitBadUsage, ""},
+        {"..", app::kExitBadUsage, ""},
+        {"a\nb", app::kExitBadUsage, ""},
+        {"a\x01", app::kExitBadUsage, ""},
+        {"\x7F", app::kExitBadUsage, ""},
+        {"a..b", app::kExitWritten, "a..b.txt"},
     };
     for (const Case& c : cases) {
         testing_support::ScratchDirectory folder;

@@ -342,6 +342,63 @@ std::vector<StopCase> stopCases()
                      sample_letters::digital()),
          2, "", usage},
         {"ValueMissing", {"traditional", "--from", "a", "--to"}, 2, "", usage},
+        // A control character is refused, never echoed.
+        {"LineBreakInAnAnswer",
+         [] {
+             auto args = traditionalArgs("traditional");
+             *(optionIn(args, "--hair") + 1) = "乌黑\n亮丽";
+             return args;
+         }(),
+         2, "", usage + "--hair holds a control character\n"},
+        {"EscapeInAName",
+         {"traditional", "--from", "a\x1B[2J", "--to", "b", "--hair", "x", "--eyes", "x",
+          "--feature", "x", "--character", "x"},
+         2,
+         "",
+         usage + "--from holds a control character\n"},
+        {"CarriageReturnInAJoinedAnswer",
+         joined(
+             [] {
+                 auto args = traditionalArgs("traditional");
+                 *(optionIn(args, "--eyes") + 1) = "水汪汪\r";
+                 return args;
+             }(),
+             "--eyes"),
+         2, "", usage + "--eyes holds a control character\n"},
+        {"DeleteInTheRecipient",
+         {"radio", "--from", "a", "--to", "b\x7F", "--like-what", "x", "--dull-place", "x",
+          "--favourite-place", "x", "--film", "x"},
+         2,
+         "",
+         usage + "--to holds a control character\n"},
+        {"EscapeInTheTypeShownAsAQuestionMark",
+         {"tra\x1B"
+          "ditional",
+          "--from", "a", "--to", "b"},
+         2,
+         "",
+         usage + "unknown letter type tra?ditional\n"},
+        {"LineBreakInTheFileName",
+         [] {
+             auto args = traditionalArgs("traditional");
+             args.insert(args.end(), {"--file", "情\n书"});
+             return args;
+         }(),
+         2, "文件名不能空格,\\,/,*,?,<,>,:,\",|\n", ""},
+        {"HiddenFileName",
+         [] {
+             auto args = traditionalArgs("traditional");
+             args.insert(args.end(), {"--file", ".秘密"});
+             return args;
+         }(),
+         2, "文件名不能空格,\\,/,*,?,<,>,:,\",|\n", ""},
+        {"FileNameGbkCannotHold",
+         [] {
+             auto args = traditionalArgs("traditional");
+             args.insert(args.end(), {"--file", "情书😀"});
+             return args;
+         }(),
+         2, "文件名不能用本程序存不下的字：😀\n", ""},
     };
 }
 
@@ -367,6 +424,10 @@ TEST_P(StopsEarly, WritesNothing)
             << "bad usage shows the synopsis";
     }
     EXPECT_TRUE(listDirectory(scratch()).empty());
+    EXPECT_EQ(std::count_if(outcome.err.begin(), outcome.err.end(),
+                            [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F; }),
+              0)
+        << "a control character reached the terminal";
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, StopsEarly, ::testing::ValuesIn(stopCases()),
@@ -382,6 +443,52 @@ TEST_F(LetterCommand, FileInTheWayIsAFileError)
     EXPECT_NE(outcome.err.find("qtx.txt"), std::string::npos) << outcome.err;
     EXPECT_EQ(listDirectory(scratch()), std::vector<std::string>{"qtx.txt"});
     EXPECT_TRUE(std::filesystem::is_directory("qtx.txt"));
+}
+
+// The error names the file as the terminal shows it, in its own characters.
+TEST_F(LetterCommand, AChineseFileInTheWayIsNamedExactly)
+{
+    std::filesystem::create_directory(std::filesystem::u8path("情书.txt"));
+    auto args = traditionalArgs("traditional");
+    args.insert(args.end(), {"--file", "情书"});
+    const Outcome outcome = runProgram(args);
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_EQ(outcome.err, "File access denied: 情书.txt (Is a directory)\n");
+}
+
+// Started in a directory that was removed meanwhile: nothing is written
+// anywhere, and the error says why.
+TEST_F(LetterCommand, ARemovedDirectoryIsAFileError)
+{
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(scratch() / "gone");
+    const Outcome outcome = runProgram(traditionalArgs("traditional"));
+    std::filesystem::current_path(scratch());
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "The directory the program was started in no longer exists\n");
+    EXPECT_TRUE(listDirectory(scratch()).empty());
+}
+
+// Characters the letter file cannot hold still become "?", but the
+// warning names them first; the letter is written all the same.
+TEST_F(LetterCommand, CharactersGbkCannotHoldAreNamedThenWrittenAsQuestionMarks)
+{
+    auto args = traditionalArgs("traditional");
+    *(optionIn(args, "--to") + 1) = "刘䶮";
+    *(optionIn(args, "--from") + 1) = "小明😀";
+    *(optionIn(args, "--eyes") + 1) = "水汪汪😀";
+    const Outcome outcome = runProgram(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "有些字写不进情书文件，会变成“?”：😀、䶮\n");
+    const std::string bytes = readFileBytes("qtx.txt");
+    EXPECT_EQ(letters::toGbk(outcome.out), bytes);
+    const auto lines = letterLines(bytes);
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], gbk("  Dear 刘?"));
+    EXPECT_EQ(lines[4], gbk("    更不用说你那对水汪汪?的眼睛， "));
+    EXPECT_EQ(lines[21], kTwelveBlanks + gbk("小明?"));
 }
 
 TEST_F(LetterCommand, SecondLetterReplacesTheFirst)

@@ -12,7 +12,7 @@ namespace {
 
 using testing_support::gbk;
 
-TEST(FileNameRules, RefusesEmptyNamesAndTheNineBytesAnywhere)
+TEST(FileNameRules, RefusesEmptyNamesHiddenNamesAndTheNineBytesOrControlsAnywhere)
 {
     struct Case {
         const char* label;
@@ -23,7 +23,13 @@ TEST(FileNameRules, RefusesEmptyNamesAndTheNineBytesAnywhere)
         {"plain", "letter", true},
         {"chinese", gbk("情书"), true},
         {"only blanks", "   ", true},
-        {"dots", "..a.b.", true},
+        {"dots inside and at the end", "a..b.", true},
+        {"a blank before the dot", " .txt", true},
+        {"leading dot: a hidden file", ".a", false},
+        {"leading dots", "..a.b.", false},
+        {"only a dot", ".", false},
+        {"leading dot before chinese", gbk(".秘密"), false},
+        {"nul inside", std::string("nul\0x", 5), false},
         {"other punctuation", "a-b_c(1)[2]{3}!#$%&'+,;=@^`~", true},
         {"chinese without a special trail byte", gbk("誡"), true},
         {"empty", "", false},
@@ -31,13 +37,17 @@ TEST(FileNameRules, RefusesEmptyNamesAndTheNineBytesAnywhere)
         {"trail byte is a vertical bar", gbk("亅"), false},
         {"trail byte is a backslash, in the middle", gbk("我的誠心"), false},
     };
-    for (char refused : std::string("\\/*?<>:\"|")) {
-        cases.push_back({"refused ascii at the start", std::string(1, refused) + "abc", false});
-        cases.push_back({"refused ascii at the end", "abc" + std::string(1, refused), false});
+    std::string refusedBytes = "\\/*?<>:\"|\x7F";
+    for (char control = 0; control < 0x20; ++control)
+        refusedBytes += control;
+    for (char refused : refusedBytes) {
+        cases.push_back({"refused byte at the start", std::string(1, refused) + "abc", false});
+        cases.push_back({"refused byte inside", "a" + std::string(1, refused) + "c", false});
+        cases.push_back({"refused byte at the end", "abc" + std::string(1, refused), false});
     }
     for (const auto& c : cases)
         EXPECT_EQ(letters::isAcceptableFileName(c.typed), c.accepted)
-            << c.label << " \"" << c.typed << '"';
+            << c.label << " " << testing::PrintToString(c.typed);
 }
 
 TEST(FileNameRules, TheCharactersUsedForTheTrailByteCasesAreReal)

@@ -100,7 +100,46 @@ TEST(Codec, ConvertsToAndFromANamedCharacterSet)
               "a?b");
     EXPECT_EQ(letters::codesetToGbk("\xC7\xE9", "GB18030"), "\xC7\xE9");
 
+    EXPECT_EQ(letters::utf8ToCodeset("情书😀", "GB18030"), "\xC7\xE9\xCA\xE9\x94\x39\xFC\x36");
+    EXPECT_EQ(letters::utf8ToCodeset("情书 ok", "ISO-8859-1"), "?? ok");
+    EXPECT_EQ(letters::codesetToUtf8("caf\xE9", "ISO-8859-1"), "café");
+    EXPECT_EQ(letters::codesetToUtf8("\xC7\xE9\xFF", "GBK"), "情?");
+
     EXPECT_THROW(letters::gbkToCodeset(letter, "NO-SUCH-CHARSET"), std::invalid_argument);
+}
+
+// What becomes "?" is named, each character once, in the order it comes;
+// a "?" typed as such and a stray byte are not.
+TEST(Codec, NamesTheCharactersGbkCannotHold)
+{
+    struct Case {
+        const char* label;
+        std::vector<std::string> texts;
+        std::size_t withinGbkBytes;
+        std::vector<std::string> expected;
+    };
+    constexpr std::size_t kAll = std::string_view::npos;
+    const std::vector<Case> cases = {
+        {"all held", {"情书 ok?"}, kAll, {}},
+        {"extension A and an emoji", {"刘䶮😀"}, kAll, {"䶮", "😀"}},
+        {"each once, across texts", {"😀a😀", "한😀"}, kAll, {"😀", "한"}},
+        {"stray bytes are no characters",
+         {"a\xFF\x80"
+          "b"},
+         kAll,
+         {}},
+        // "刘" is bytes 0 and 1, the first "?" byte 2, the second byte 3.
+        {"within the bytes kept", {"刘䶮😀"}, 3, {"䶮"}},
+        {"cut before it", {"刘䶮"}, 2, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> found;
+        for (const std::string& text : c.texts)
+            letters::collectCharactersGbkCannotHold(text, found, c.withinGbkBytes);
+        EXPECT_EQ(found, c.expected) << c.label;
+    }
+    // The characters named are those toGbk() turned into "?".
+    EXPECT_EQ(toGbk("刘䶮😀"), "\xC1\xF5??");
 }
 
 struct Cut {

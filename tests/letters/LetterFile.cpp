@@ -109,9 +109,41 @@ TEST_F(LetterFileTest, AnyPathIsReplacedUnderTheNameGivenForMessages)
     EXPECT_EQ(listDirectory("out"), Names{"letter.pdf"});
 
     fs::create_directory("out/taken.pdf");
-    EXPECT_EQ(errorText([&] { letters::replaceFileAt("out/taken.pdf", "%PDF", gbk("给她.pdf")); }),
-              "File access denied: " + gbk("给她.pdf") + " (Is a directory)");
+    EXPECT_EQ(errorText([&] { letters::replaceFileAt("out/taken.pdf", "%PDF", "给她.pdf"); }),
+              "File access denied: 给她.pdf (Is a directory)");
     EXPECT_EQ(listDirectory("out"), (Names{"letter.pdf", "taken.pdf"}));
+}
+
+// The error's text is UTF-8 whatever the name: the core converts its GBK
+// name when it raises.
+TEST_F(LetterFileTest, AnErrorNamesAChineseLetterInUtf8)
+{
+    fs::create_directory("情书.txt");
+    EXPECT_EQ(errorText([&] { replaceFile(gbk("情书.txt"), sample()); }),
+              "File access denied: 情书.txt (Is a directory)");
+    EXPECT_EQ(listDirectory(scratch()), Names{"情书.txt"});
+}
+
+// Left while the program runs: the directory it was started in is removed.
+class InRemovedDirectory : public testing_support::InScratchDirectory {
+protected:
+    InRemovedDirectory()
+    {
+        fs::create_directory("gone");
+        fs::current_path("gone");
+        fs::remove(scratch() / "gone");
+    }
+    ~InRemovedDirectory() override { fs::current_path(scratch()); }
+};
+
+TEST_F(InRemovedDirectory, NothingIsWrittenAndTheErrorSaysWhy)
+{
+    const std::string gone = "The directory the program was started in no longer exists";
+    EXPECT_EQ(errorText([] { letters::requireCurrentDirectory(); }), gone);
+    EXPECT_EQ(errorText([&] { replaceFile("qtx.txt", sample()); }), gone);
+    // A directory named by its full path is no business of the current one.
+    replaceFile("qtx.txt", sample(), scratch());
+    EXPECT_EQ(listDirectory(scratch()), Names{"qtx.txt"});
 }
 
 TEST_F(LetterFileTest, NewFileGetsTheModeOfAPlainCreate)

@@ -45,8 +45,8 @@ TEST_F(PreviewTest, UnreadableFileRaisesCannotOpenWithThePath)
         std::string expected;
     } cases[] = {
         {"missing.txt", "Cannot open file \"./missing.txt\". No such file or directory"},
-        {gbk("情书.txt"),
-         "Cannot open file \"./" + gbk("情书.txt") + "\". No such file or directory"},
+        // The error's text is UTF-8, the GBK name converted.
+        {gbk("情书.txt"), "Cannot open file \"./情书.txt\". No such file or directory"},
         {"dir.txt", "Cannot open file \"./dir.txt\". Is a directory"},
     };
     for (const auto& c : cases) {

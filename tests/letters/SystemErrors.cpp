@@ -1,5 +1,5 @@
 // On a Chinese desktop the system's reason in an error comes in Chinese,
-// in the locale's character set; the error text must still be clean GBK.
+// in the locale's character set; the error text must still be clean UTF-8.
 #include "letters/Gbk.h"
 #include "letters/LetterFile.h"
 #include "tests/support/GbkLiteral.h"
@@ -62,18 +62,18 @@ protected:
     static inline bool built_ = false;
 };
 
-TEST_F(ChineseLocale, PreviewErrorCarriesTheReasonInGbk)
+TEST_F(ChineseLocale, PreviewErrorCarriesTheReasonInUtf8)
 {
     try {
-        letters::readPreview("missing.txt");
+        letters::readPreview(gbk("情书.txt"));
         FAIL() << "a missing letter was read";
     } catch (const letters::LetterFileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Cannot open file \"./missing.txt\". " + gbk(utf8Reason(ENOENT)));
+                  "Cannot open file \"./情书.txt\". " + utf8Reason(ENOENT));
     }
 }
 
-TEST_F(ChineseLocale, WriteErrorCarriesTheReasonInGbk)
+TEST_F(ChineseLocale, WriteErrorCarriesTheReasonInUtf8)
 {
     std::filesystem::create_directory("qtx.txt");
     try {
@@ -81,8 +81,7 @@ TEST_F(ChineseLocale, WriteErrorCarriesTheReasonInGbk)
         FAIL() << "a letter replaced a directory";
     } catch (const letters::LetterFileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "File access denied: qtx.txt (" + gbk(utf8Reason(EISDIR)) + ")");
-        EXPECT_EQ(letters::fromGbk(error.what()).find("\xEF\xBF\xBD"), std::string::npos);
+                  "File access denied: qtx.txt (" + utf8Reason(EISDIR) + ")");
     }
 }
 

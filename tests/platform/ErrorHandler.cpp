@@ -1,8 +1,6 @@
 // The general error handler: errors become error boxes and the program
 // goes on with the next event.
 #include "platform/ErrorHandler.h"
-#include "letters/Gbk.h"
-#include "letters/LetterFile.h"
 #include "tests/support/ScriptedBoxes.h"
 #include "tests/support/Typing.h"
 
@@ -24,23 +22,26 @@ struct ThrowCase {
     QString expectedText;
 };
 
+// An error type the handler has never heard of: its text is UTF-8 all the
+// same, as every error's is.
+class ErrorOfItsOwn : public std::exception {
+public:
+    const char* what() const noexcept override { return "Cannot start printing on 情书.pdf"; }
+};
+
 TEST(ErrorHandler, GuardedShowsWhatWasThrownAndReturns)
 {
     const std::vector<ThrowCase> cases = {
-        {"letter file error in GBK",
-         [] {
-             throw letters::LetterFileError(
-                 letters::toGbk("Cannot open file ./情书.txt: No such file or directory"));
-         },
-         QStringLiteral("Cannot open file ./情书.txt: No such file or directory")},
         {"standard error", [] { throw std::runtime_error("I/O error 5 qtx.txt"); },
          QStringLiteral("I/O error 5 qtx.txt")},
         // Read as GBK, these bytes would show as other characters.
         {"standard error in UTF-8", [] { throw std::runtime_error("写不进 情书.txt"); },
          QStringLiteral("写不进 情书.txt")},
-        {"letter file error in GBK, of bytes that are no UTF-8",
-         [] { throw letters::LetterFileError(letters::toGbk("Disk full: 给她的信.txt")); },
-         QStringLiteral("Disk full: 给她的信.txt")},
+        {"an error type of its own", [] { throw ErrorOfItsOwn(); },
+         QStringLiteral("Cannot start printing on 情书.pdf")},
+        {"a character beyond the basic plane",
+         [] { throw std::runtime_error("Disk full: 给她的信😀.txt (short write)"); },
+         QStringLiteral("Disk full: 给她的信😀.txt (short write)")},
         {"something else", [] { throw 42; }, QStringLiteral("Unknown error")},
     };
     QWidget owner;
@@ -86,7 +87,7 @@ TEST(ErrorHandler, AClickedButtonWhoseHandlerThrowsLeavesTheProgramRunning)
     platform::onEvent(button, &QPushButton::clicked, &window, [&] {
         ++clicks;
         if (clicks == 1)
-            throw letters::LetterFileError(letters::toGbk("File access denied 无敌.txt"));
+            throw std::runtime_error("File access denied 无敌.txt");
     });
 
     testing_support::ScriptedBoxes boxes;

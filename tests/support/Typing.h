@@ -13,6 +13,10 @@ namespace testing_support {
 // key clicks, anything else as an input method's commit string.
 void typeText(QWidget* widget, const QString& text);
 
+// Pastes `text` into the focused-on widget as a user does: puts it on the
+// clipboard, then presses Ctrl+V.
+void paste(QWidget* widget, const QString& text);
+
 // Clicks a button (or any widget) with the left mouse button.
 void click(QWidget* widget);
 

@@ -286,4 +286,85 @@ TEST_F(MainWindowSaveDialog, ANameTypedWithoutExtensionGetsTheExports)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+// The file always ends in the suffix of what it holds: a name chosen with
+// another suffix, or with a dot, gets it added.
+TEST_F(MainWindowExport, TheFileAlwaysEndsInTheSuffixOfWhatItHolds)
+{
+    fillInAndGenerate();
+    const struct {
+        const char* entry;
+        QString chosen;
+        const char* written;
+    } cases[] = {
+        {"N9", QStringLiteral("wdx.pd"), "wdx.pd.pdf"},
+        {"N9", QStringLiteral("wdx."), "wdx..pdf"},
+        {"N9", QStringLiteral("brief"), "brief.pdf"},
+        {"N9", QStringLiteral("brief.PDF"), "brief.PDF"},
+        {"N11", QStringLiteral("dbx.pdf"), "dbx.pdf.png"},
+        {"N11", QStringLiteral("情书.png"), "情书.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        exportTo(inScratch(c.chosen), c.entry);
+        const std::filesystem::path written = scratch() / std::filesystem::u8path(c.written);
+        ASSERT_TRUE(std::filesystem::is_regular_file(written));
+        if (c.entry == std::string("N9"))
+            EXPECT_GT(pdfPages(written), 0);
+        else
+            EXPECT_FALSE(QImage(QString::fromStdString(written.string()), "PNG").isNull());
+    }
+    EXPECT_EQ(scratchFiles(),
+              (std::vector<std::string>{"brief.PDF", "brief.pdf", "dbx.pdf.png", "wdx..pdf",
+                                        "wdx.pd.pdf", "wdx.txt", "情书.png"}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The dialog asked before replacing the name it was given; the name with
+// its suffix added is asked about in the dialog's own words.
+TEST_F(MainWindowExport, ANameGivenItsSuffixAsksBeforeReplacingAFileOfThatName)
+{
+    fillInAndGenerate();
+    testing_support::writeFileBytes("wdx.pd.pdf", "earlier");
+    boxes.answerCancel();
+    exportTo(inScratch(QStringLiteral("wdx.pd")));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    expectBox(boxes.shown()[0], platform::BoxIcon::Warning, QStringLiteral("导出为PDF"),
+              QStringLiteral("wdx.pd.pdf already exists.\nDo you want to replace it?"),
+              {platform::BoxButton::Ok, platform::BoxButton::Cancel}, platform::BoxButton::Cancel);
+    EXPECT_EQ(testing_support::readFileBytes("wdx.pd.pdf"), "earlier");
+
+    boxes.answerOk();
+    exportTo(inScratch(QStringLiteral("wdx.pd")));
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_GT(pdfPages(scratch() / "wdx.pd.pdf"), 0);
+    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.pd.pdf", "wdx.txt"}));
+}
+
+// Started in a directory removed meanwhile: neither export proposes a
+// name elsewhere, and nothing is printed to a file.
+TEST_F(MainWindowExport, ARemovedDirectoryStopsExportingAndPrintingToAFile)
+{
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    fillInAndGenerate();
+    std::filesystem::remove(scratch() / "gone" / "wdx.txt");
+    std::filesystem::remove(scratch() / "gone");
+
+    printers.printToPdf(QString::fromStdString((scratch() / "printed.pdf").string()));
+    for (const char* entry : {"N9", "N11", "N8"}) {
+        boxes.answerOk();
+        action(entry)->trigger();
+    }
+    std::filesystem::current_path(scratch());
+
+    ASSERT_EQ(boxes.shown().size(), 3);
+    for (const platform::BoxRequest& box : boxes.shown())
+        expectBox(box, platform::BoxIcon::Critical, QStringLiteral("dedar"),
+                  QStringLiteral("The directory the program was started in no longer exists"),
+                  {platform::BoxButton::Ok}, platform::BoxButton::Ok);
+    EXPECT_TRUE(saveDialogs.shown().isEmpty());
+    EXPECT_EQ(printers.asked(), 1);
+    EXPECT_TRUE(scratchFiles().empty());
+}
+
 } // namespace

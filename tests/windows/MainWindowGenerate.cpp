@@ -221,6 +221,7 @@ std::string printCheck(const ::testing::TestParamInfo<CheckCase>& info)
 const QString kNamesMissing = QStringLiteral("还没有写名字嘛！不要那么粗心哟！");
 const QString kIncomplete = QStringLiteral("还没有填完！不要那么粗心哟！");
 const QString kNotANumber = QStringLiteral("要求填数字！不要那么粗心哟！");
+const QString kQuestionMarks = QStringLiteral("有些字写不进情书文件，会变成“?”：");
 
 const CheckCase kCheckCases[] = {
     {"SenderMissing", TraditionalPage, {{1, ""}}, kNamesMissing},
@@ -370,8 +371,11 @@ TEST_F(MainWindowGenerate, NamesAreCutAtAWholeCharacterAndUnknownCharactersBecom
     typeNames(longName, QStringLiteral("小红😀"));
     typeAll(kAllAnswers);
     showPage(TraditionalPage);
+    boxes.answerOk();
     generate();
 
+    ASSERT_EQ(boxes.shown().size(), 1);
+    expectWarning(boxes.shown()[0], kQuestionMarks + QStringLiteral("😀"));
     const std::vector<std::string> lines = letterLines("qtx.txt");
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], gbk("  Dear 小红") + "?");
@@ -380,6 +384,60 @@ TEST_F(MainWindowGenerate, NamesAreCutAtAWholeCharacterAndUnknownCharactersBecom
         kept += "情";
     EXPECT_EQ(lines[21], std::string(12, ' ') + gbk(kept));
     EXPECT_EQ(form()->names().sender().size(), 79u);
+}
+
+// Characters the letter file cannot hold still become "?", but a warning
+// names them first, like the inconsistency warning: OK, and the letter is
+// written.
+TEST_F(MainWindowGenerate, CharactersGbkCannotHoldAreNamedBeforeTheLetterIsWritten)
+{
+    typeNames(QStringLiteral("张三"), QStringLiteral("刘䶮"));
+    typeAll(typedOver(kAllAnswers, {{3, QStringLiteral("乌黑😀亮丽")}, {5, QStringLiteral("䶮")}}));
+    showPage(TraditionalPage);
+    QList<platform::BoxRequest> shown;
+    bool writtenBeforeTheWarning = false;
+    platform::setBoxAnswerer([&](const platform::BoxRequest& box) {
+        shown.append(box);
+        writtenBeforeTheWarning = std::filesystem::exists("qtx.txt");
+        return platform::BoxButton::Ok;
+    });
+    generate();
+
+    ASSERT_EQ(shown.size(), 1);
+    expectWarning(shown[0], kQuestionMarks + QStringLiteral("䶮、😀"));
+    EXPECT_FALSE(writtenBeforeTheWarning);
+    const std::vector<std::string> lines = letterLines("qtx.txt");
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], gbk("  Dear 刘?"));
+    EXPECT_TRUE(startsWith(lines[3], gbk("    你那乌黑?亮丽的头发,"))) << lines[3];
+    EXPECT_EQ(preview()->toPlainText(), previewOf(letterFile("qtx.txt")));
+}
+
+// Only the answers of the page in view count, and none when a check stops
+// the letter; the inconsistency warning comes first.
+TEST_F(MainWindowGenerate, TheQuestionMarkWarningFollowsTheChecks)
+{
+    typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
+    typeAll(typedOver(kAllAnswers, {{3, QStringLiteral("😀")}, {12, QStringLiteral("3")}}));
+    showPage(RadioPage);
+    generate();
+    ASSERT_TRUE(boxes.shown().isEmpty()) << "a warning for another page's answer";
+
+    retype(2, QStringLiteral("小红😀"));
+    retype(20, QString());
+    boxes.answerOk();
+    generate();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    expectWarning(boxes.shown()[0], kIncomplete);
+
+    boxes.clear();
+    boxes.answerOk().answerOk();
+    showPage(DigitalPage);
+    generate();
+    ASSERT_EQ(boxes.shown().size(), 2);
+    expectWarning(boxes.shown()[0], QStringLiteral("要求填真实的数据！要对她诚实！"));
+    expectWarning(boxes.shown()[1], kQuestionMarks + QStringLiteral("😀"));
+    EXPECT_EQ(letterLines("smx.txt").at(0), gbk("亲爱的小红?"));
 }
 
 TEST_F(MainWindowGenerate, NaPageSaysFiveOnlyOnceTheNamesAreThere)
@@ -485,6 +543,51 @@ TEST_F(MainWindowGenerate, WritesUnderTheNameChosenInTheSettingsDialog)
     EXPECT_EQ(letterFile("情书.txt"), before);
     EXPECT_EQ(letterFile("wdx.txt"), before);
     EXPECT_EQ(boxes.shown().size(), 1);
+}
+
+// The error box names a Chinese letter file in its own characters.
+TEST_F(MainWindowGenerate, AFileErrorNamesAChineseLetterFileExactly)
+{
+    platform::driveNextModal([&](QDialog& dialog) {
+        child<QComboBox>(&dialog, "ComboBox1")->setCurrentIndex(0);
+        testing_support::typeText(child<QLineEdit>(&dialog, "Edit1"), QStringLiteral("情书"));
+        testing_support::click(child<QPushButton>(&dialog, "Button1"));
+    });
+    boxes.answerOk(); // "传统型已经被改为情书.txt"
+    action("N7")->trigger();
+    std::filesystem::create_directory(std::filesystem::u8path("情书.txt"));
+    typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
+    typeAll(kAllAnswers);
+    showPage(TraditionalPage);
+    boxes.answerOk();
+    generate();
+
+    ASSERT_EQ(boxes.shown().size(), 2);
+    expectBox(boxes.shown()[1], platform::BoxIcon::Critical, QStringLiteral("dedar"),
+              QStringLiteral("File access denied: 情书.txt (Is a directory)"),
+              {platform::BoxButton::Ok}, platform::BoxButton::Ok);
+    EXPECT_EQ(scratchFiles(), std::vector<std::string>{"情书.txt"});
+}
+
+// Started in a directory removed meanwhile, the letter goes nowhere else.
+TEST_F(MainWindowGenerate, ARemovedDirectoryStopsGeneratingWithAnErrorBox)
+{
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(scratch() / "gone");
+    typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
+    typeAll(kAllAnswers);
+    showPage(TraditionalPage);
+    boxes.answerOk();
+    generate();
+    std::filesystem::current_path(scratch());
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    expectBox(boxes.shown()[0], platform::BoxIcon::Critical, QStringLiteral("dedar"),
+              QStringLiteral("The directory the program was started in no longer exists"),
+              {platform::BoxButton::Ok}, platform::BoxButton::Ok);
+    EXPECT_TRUE(preview()->toPlainText().isEmpty());
+    EXPECT_TRUE(scratchFiles().empty());
 }
 
 } // namespace

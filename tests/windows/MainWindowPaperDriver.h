@@ -7,9 +7,9 @@
 #include "MainWindowDriver.h"
 
 #include "paper/PageGeometry.h"
-#include "platform/GbkText.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ScriptedFileDialogs.h"
+#include "windows/widgets/GbkText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ protected:
     // The letter file's lines, as the user reads them.
     QStringList letterText(const char* file)
     {
-        QString text = platform::fromGbk(letterFile(file));
+        QString text = widgets::fromGbk(letterFile(file));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return text.split(QLatin1Char('\n'));
     }

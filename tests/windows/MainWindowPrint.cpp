@@ -73,14 +73,19 @@ TEST_F(MainWindowPrint, CancelInAnyDialogWritesAndPrintsNothing)
 TEST_F(MainWindowPrint, APrinterThatCannotStartGivesTheErrorBox)
 {
     fillInAndGenerate();
-    printers.printToPdf(inScratch(QStringLiteral("no-such-folder/printed.pdf")));
-    boxes.answerOk();
-    action("N8")->trigger();
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].icon, platform::BoxIcon::Critical);
-    EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("dedar"));
-    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Cannot start printing on printed.pdf"));
-    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
+    // A Chinese file name is shown in its own characters.
+    for (const QString& file : {QStringLiteral("printed.pdf"), QStringLiteral("情书.pdf")}) {
+        SCOPED_TRACE(file.toStdString());
+        boxes.clear();
+        printers.printToPdf(inScratch(QStringLiteral("no-such-folder/") + file));
+        boxes.answerOk();
+        action("N8")->trigger();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].icon, platform::BoxIcon::Critical);
+        EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("dedar"));
+        EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Cannot start printing on ") + file);
+        EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
+    }
 }
 
 // The print preview, opened from the menu: what a test sees of it while it

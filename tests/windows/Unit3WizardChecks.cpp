@@ -334,4 +334,29 @@ TEST_F(WizardChecks, AResetShowsInItsBoxEvenWhenTheLetterCannotBeWritten)
     }
 }
 
+// The names are taken at their step and the answers at theirs; before the
+// letter is written, a warning names what of either will be "?".
+TEST_F(WizardChecks, CharactersGbkCannotHoldAreNamedThenTheLetterIsWritten)
+{
+    testing_support::ScriptedBoxes boxes;
+    boxes.answerOk();
+    WizardDriver driver;
+    driver.fill({{"Edit1", QStringLiteral("小明")}, {"Edit2", QStringLiteral("刘䶮")}});
+    driver.next();
+    driver.chooseType(0);
+    driver.next();
+    driver.fill(with(traditionalAnswers(), "Edit5", QStringLiteral("水汪汪😀")));
+    ASSERT_TRUE(boxes.shown().isEmpty()) << "a warning before the letter";
+
+    driver.next();
+
+    expectWarning(boxes, QStringLiteral("有些字写不进情书文件，会变成“?”：䶮、😀"));
+    ASSERT_EQ(driver.step(), PreviewStep);
+    const std::vector<std::string> lines =
+        testing_support::letterLines(readFileBytes(scratch() / "qtx.txt"));
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], gbk("  Dear 刘?"));
+    EXPECT_EQ(lines[4], gbk("    更不用说你那对水汪汪?的眼睛， "));
+}
+
 } // namespace

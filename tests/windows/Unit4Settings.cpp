@@ -216,12 +216,33 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"vertical bar", "a|b", 3},
                       RefusedCase{"path under Chinese", QStringLiteral("情书/一"), 0},
                       RefusedCase{"empty", "", 1},
-                      RefusedCase{"checked before the type", "a*b", -1}));
+                      RefusedCase{"checked before the type", "a*b", -1},
+                      // The letter would be a hidden file: "..txt", ".秘密.txt".
+                      RefusedCase{"a dot alone", ".", 0},
+                      RefusedCase{"leading dot", QStringLiteral(".秘密"), 1}));
 
 // Characters whose second GBK byte is the backslash or the vertical bar.
 INSTANTIATE_TEST_SUITE_P(TrailByte, RefusedName,
                          ::testing::Values(RefusedCase{"0x5C", QStringLiteral("錦書"), 3},
                                            RefusedCase{"0x7C", QStringLiteral("東風"), 2}));
+
+// Characters GBK cannot hold would be "?" in the name; the refusal says
+// which they are, not that the name holds a question mark.
+TEST_F(SettingsDialog, ANameGbkCannotHoldIsRefusedWithAMessageOfItsOwn)
+{
+    chooseEntry(3);
+    typeName(QStringLiteral("情书😀䶮😀"));
+    boxes.answerOk();
+    testing_support::click(button1);
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    testing_support::expectBox(boxes.shown().front(), BoxIcon::Warning, QStringLiteral("出错啦！"),
+                               QStringLiteral("文件名不能用本程序存不下的字：😀、䶮"),
+                               {BoxButton::Ok});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(edit1->text(), QStringLiteral("情书😀䶮😀"));
+    EXPECT_EQ(namesIn(table), defaultNames());
+}
 
 TEST(TrailByteCharacters, HoldTheRefusedBytes)
 {

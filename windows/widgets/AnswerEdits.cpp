@@ -1,6 +1,7 @@
 #include "AnswerEdits.h"
 
-#include "platform/GbkText.h"
+#include "windows/widgets/GbkText.h"
+#include "windows/widgets/OneLineFields.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -22,6 +23,7 @@ AnswerEdits::AnswerEdits(const QWidget* window, std::span<const AnswerEdit> tabl
         auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(entry.editName));
         if (edit == nullptr)
             throw std::logic_error(std::string("no answer box named ") + entry.editName);
+        keepOnOneLine(edit);
         edits_.emplace_back(entry.answer, edit);
     }
 }
@@ -39,10 +41,18 @@ letters::LetterAnswers AnswerEdits::read(LetterType type) const
     std::visit(
         [this](auto& typed) {
             for (const auto& field : letters::answerFields<std::decay_t<decltype(typed)>>())
-                typed.*field.member = platform::gbkText(editOf(field.member));
+                typed.*field.member = widgets::gbkText(editOf(field.member));
         },
         answers);
     return answers;
+}
+
+std::vector<const QLineEdit*> AnswerEdits::editsOf(LetterType type) const
+{
+    std::vector<const QLineEdit*> edits;
+    letters::forEachAnswerField(type,
+                                [&](const auto& field) { edits.push_back(editOf(field.member)); });
+    return edits;
 }
 
 void AnswerEdits::clear(LetterType type) const
@@ -56,9 +66,9 @@ void AnswerEdits::showResets(const letters::PreparedLetter& letter) const
         return;
     const auto& answers = std::get<letters::DigitalAnswers>(letter.answers);
     if (letter.figures->resetCallsByMe)
-        platform::setGbkText(editOf(&letters::DigitalAnswers::callsByMe), answers.callsByMe);
+        widgets::setGbkText(editOf(&letters::DigitalAnswers::callsByMe), answers.callsByMe);
     if (letter.figures->resetDatesByMe)
-        platform::setGbkText(editOf(&letters::DigitalAnswers::datesByMe), answers.datesByMe);
+        widgets::setGbkText(editOf(&letters::DigitalAnswers::datesByMe), answers.datesByMe);
 }
 
 } // namespace widgets

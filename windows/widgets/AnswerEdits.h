@@ -29,7 +29,8 @@ struct AnswerEdit {
 // static_assert(widgets::namesEveryAnswerOnce(table)).
 constexpr bool namesEveryAnswerOnce(std::span<const AnswerEdit> table);
 
-// A window's answer boxes, found once from its table of every answer.
+// A window's answer boxes, found once from its table of every answer,
+// each kept to one line (keepOnOneLine()).
 class AnswerEdits {
 public:
     // Raises std::logic_error when the table leaves an answer out, names it
@@ -38,6 +39,9 @@ public:
 
     // The answers of `type` as typed, GBK.
     letters::LetterAnswers read(letters::LetterType type) const;
+
+    // The boxes of the answers of `type`, in the order of its questions.
+    std::vector<const QLineEdit*> editsOf(letters::LetterType type) const;
 
     QLineEdit* editOf(const AnswerMember& answer) const;
 

@@ -1,8 +1,12 @@
 #include "LetterGenerator.h"
 
-#include "platform/GbkText.h"
+#include "letters/UnholdableCharacters.h"
+#include "platform/MessageBoxes.h"
 #include "windows/widgets/CheckMessage.h"
+#include "windows/widgets/GbkText.h"
 #include "windows/widgets/PreviewBox.h"
+
+#include <QLineEdit>
 
 #include <string>
 
@@ -17,13 +21,16 @@ LetterGenerator::LetterGenerator(QWidget* window, std::span<const AnswerEdit> bo
 bool LetterGenerator::takeNames(const QLineEdit* sender, const QLineEdit* recipient,
                                 letters::InputCheckResult whenMissing)
 {
-    const std::string senderGbk = platform::gbkText(sender);
-    const std::string recipientGbk = platform::gbkText(recipient);
+    const std::string senderGbk = widgets::gbkText(sender);
+    const std::string recipientGbk = widgets::gbkText(recipient);
     if (letters::checkNames(senderGbk, recipientGbk) != letters::InputCheckResult::Ok) {
         showCheckMessage(window_, whenMissing);
         return false;
     }
     names_.store(senderGbk, recipientGbk);
+    namesCannotHold_.clear();
+    for (const QLineEdit* name : {sender, recipient})
+        collectCharactersGbkCannotHold(name->text(), namesCannotHold_, letters::kMaxNameBytes);
     return true;
 }
 
@@ -36,8 +43,20 @@ bool LetterGenerator::generate(letters::LetterType type, QPlainTextEdit* preview
         return false;
     // The boxes show the reset answers even when the file cannot be written.
     boxes_.showResets(letter);
+    warnOfQuestionMarks(type);
     showPreviewText(preview, letters::writeLetter(letter, files_.fileName(type)));
     return true;
+}
+
+void LetterGenerator::warnOfQuestionMarks(letters::LetterType type) const
+{
+    // In the boxes after the resets, as the letter has its answers.
+    std::vector<std::string> cannotHold = namesCannotHold_;
+    for (const QLineEdit* box : boxes_.editsOf(type))
+        collectCharactersGbkCannotHold(box->text(), cannotHold);
+    if (!cannotHold.empty())
+        platform::showWarning(window_,
+                              QString::fromStdString(letters::questionMarkWarning(cannotHold)));
 }
 
 } // namespace widgets

@@ -6,6 +6,8 @@
 #include "windows/widgets/AnswerEdits.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,8 +32,9 @@ public:
 
     // The letter of `type` from the answers in the boxes, for the names
     // taken: checks them and shows the check's message, shows the resets
-    // in their boxes, writes the file the table names and shows it in
-    // `preview`. False when a check stopped it; a file error raises
+    // in their boxes, warns of the characters that will be "?" in it,
+    // writes the file the table names and shows it in `preview`. False
+    // when a check stopped it; a file error raises
     // letters::LetterFileError after the resets are shown.
     bool generate(letters::LetterType type, QPlainTextEdit* preview);
 
@@ -41,11 +44,17 @@ public:
     const letters::LetterNames& names() const { return names_; }
 
 private:
+    // The warning, like the inconsistency warning, naming the characters
+    // of the names and of the answers of `type` that will be "?".
+    void warnOfQuestionMarks(letters::LetterType type) const;
+
     QWidget* window_;
     AnswerEdits boxes_;
     letters::FigureMode mode_;
     const letters::LetterFileTable& files_;
     letters::LetterNames names_;
+    // The characters of the names taken that GBK cannot hold (UTF-8).
+    std::vector<std::string> namesCannotHold_;
 };
 
 } // namespace widgets

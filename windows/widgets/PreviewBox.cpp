@@ -1,7 +1,7 @@
 #include "PreviewBox.h"
 
 #include "letters/LetterFile.h"
-#include "platform/GbkText.h"
+#include "windows/widgets/GbkText.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -18,7 +18,7 @@ void loadPreviewFile(QPlainTextEdit* memo, std::string_view fileNameGbk)
 
 void showPreviewText(QPlainTextEdit* memo, std::string_view letterGbk)
 {
-    QString text = platform::fromGbk(letterGbk);
+    QString text = widgets::fromGbk(letterGbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     memo->setPlainText(text);

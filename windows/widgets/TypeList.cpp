@@ -1,6 +1,6 @@
 #include "TypeList.h"
 
-#include "platform/GbkText.h"
+#include "windows/widgets/GbkText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,7 +52,7 @@ void showChoosePrompt(QComboBox* list)
 
 std::optional<letters::LetterType> typeNamedBy(const QComboBox* list)
 {
-    return letters::letterTypeCaptioned(platform::toGbk(list->currentText()));
+    return letters::letterTypeCaptioned(widgets::toGbk(list->currentText()));
 }
 
 } // namespace widgets

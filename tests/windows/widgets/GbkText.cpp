@@ -1,5 +1,5 @@
 // Converting between widget text and the letter core's GBK bytes.
-#include "platform/GbkText.h"
+#include "windows/widgets/GbkText.h"
 #include "tests/support/Typing.h"
 
 #include <QLineEdit>
@@ -32,8 +32,8 @@ TEST(GbkText, ConvertsBothWays)
 {
     for (const TextCase& c : textCases()) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(platform::toGbk(c.text), c.gbk);
-        EXPECT_EQ(platform::fromGbk(c.gbk), c.text);
+        EXPECT_EQ(widgets::toGbk(c.text), c.gbk);
+        EXPECT_EQ(widgets::fromGbk(c.gbk), c.text);
     }
 }
 
@@ -49,13 +49,26 @@ TEST(GbkText, ACharacterGbkCannotHoldBecomesAQuestionMarkAndTheRestStays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(platform::toGbk(c.text), c.gbk);
+        EXPECT_EQ(widgets::toGbk(c.text), c.gbk);
     }
+}
+
+TEST(GbkText, NamesTheCharactersThatBecomeQuestionMarks)
+{
+    std::vector<std::string> found;
+    widgets::collectCharactersGbkCannotHold(QStringLiteral("刘䶮?"), found);
+    widgets::collectCharactersGbkCannotHold(QStringLiteral("a😀䶮"), found);
+    EXPECT_EQ(found, (std::vector<std::string>{"䶮", "😀"}));
+    // 77 bytes of ASCII, a "?" and "刘" fill 80; what comes after is cut off.
+    found.clear();
+    widgets::collectCharactersGbkCannotHold(QString(77, QLatin1Char('a')) + QStringLiteral("😀刘䶮"),
+                                            found, 80);
+    EXPECT_EQ(found, std::vector<std::string>{"😀"});
 }
 
 TEST(GbkText, BytesThatDoNotDecodeBecomeReplacementCharacters)
 {
-    const QString text = platform::fromGbk(std::string("ok\xFF", 3));
+    const QString text = widgets::fromGbk(std::string("ok\xFF", 3));
     EXPECT_TRUE(text.startsWith(QStringLiteral("ok")));
     EXPECT_TRUE(text.contains(QChar(0xFFFD)));
 }
@@ -65,9 +78,9 @@ TEST(GbkText, EditBoxesTakeAndGiveGbk)
     QLineEdit edit;
     edit.show();
     testing_support::typeText(&edit, QStringLiteral("情书 abc"));
-    EXPECT_EQ(platform::gbkText(&edit), "\xC7\xE9\xCA\xE9 abc");
+    EXPECT_EQ(widgets::gbkText(&edit), "\xC7\xE9\xCA\xE9 abc");
 
-    platform::setGbkText(&edit, "\xD6\xD0");
+    widgets::setGbkText(&edit, "\xD6\xD0");
     EXPECT_EQ(edit.text(), QStringLiteral("中"));
 }
 

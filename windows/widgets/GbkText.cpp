@@ -1,11 +1,10 @@
 #include "GbkText.h"
 
 #include "letters/Gbk.h"
-#include "letters/LetterFile.h"
 
 #include <QLineEdit>
 
-namespace platform {
+namespace widgets {
 
 std::string toGbk(const QString& text)
 {
@@ -29,11 +28,13 @@ void setGbkText(QLineEdit* edit, std::string_view gbk)
     edit->setText(fromGbk(gbk));
 }
 
-QString errorText(const std::exception& error)
+void collectCharactersGbkCannotHold(const QString& text, std::vector<std::string>& found,
+                                    std::size_t withinGbkBytes)
 {
-    if (dynamic_cast<const letters::LetterFileError*>(&error) != nullptr)
-        return fromGbk(error.what());
-    return QString::fromLocal8Bit(error.what());
+    const QByteArray utf8 = text.toUtf8();
+    letters::collectCharactersGbkCannotHold(
+        std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), found,
+        withinGbkBytes);
 }
 
-} // namespace platform
+} // namespace widgets
