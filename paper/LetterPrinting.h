@@ -21,9 +21,9 @@ void printLetter(QPrinter& printer, const LetterOnPaper& letter);
 // letter there; cancelling prints nothing.
 void printLetterOnChosenPrinter(QWidget* parent, const LetterOnPaper& letter);
 
-// The preview command: Qt's print preview of the letter, shown modally
-// (runModal()). Its print button prints as the print command does;
-// closing it prints nothing.
+// The preview command: the letter's print preview (LetterPreviewDialog),
+// shown modally (runModal()). Its print action prints as the print
+// command does and closes it; closing it prints nothing.
 void previewLetter(QWidget* parent, const LetterOnPaper& letter);
 
 } // namespace paper

@@ -1,7 +1,8 @@
 // "打印(&P)..." and "打印预览(&V)...": the letter in the preview on the
-// printer chosen, and Qt's print preview of it, which prints the same way.
+// printer chosen, and the print preview of it, which prints the same way.
 #include "MainWindowPaperDriver.h"
 
+#include "paper/LetterPreviewDialog.h"
 #include "platform/ModalWindows.h"
 #include "platform/QtTranslations.h"
 
@@ -9,7 +10,6 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QToolButton>
 
@@ -98,7 +98,7 @@ TEST_F(MainWindowPrint, ThePreviewShowsThePagesOfTheExportAndClosingItPrintsNoth
 
     PreviewSeen seen;
     platform::driveNextModal([&](QDialog& dialog) {
-        seen.shown = qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr && dialog.isVisible();
+            qobject_cast<paper::LetterPreviewDialog*>(&dialog) != nullptr && dialog.isVisible();
         if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
             seen.pages = pages->pageCount();
         QTest::keyClick(&dialog, Qt::Key_Escape);
