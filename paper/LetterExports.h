@@ -14,8 +14,8 @@ namespace paper {
 // The width of the picture, what phones show edge to edge.
 constexpr int kPictureWidth = 1080;
 
-// The letter as a PDF document titled with its file name, created by
-// "云笺dedar".
+// The letter as a PDF document titled "致" and the recipient's name, its
+// author the sender, created by "云笺dedar", in Chinese (LetterDocument.h).
 QByteArray letterPdf(const LetterOnPaper& letter);
 
 // The letter as a PNG picture, kPictureWidth pixels wide, its pages one

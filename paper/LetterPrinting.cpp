@@ -1,5 +1,6 @@
 #include "LetterPrinting.h"
 
+#include "LetterDocument.h"
 #include "LetterLayout.h"
 #include "LetterPages.h"
 #include "LetterPreviewDialog.h"
@@ -31,7 +32,7 @@ QString printerName(const QPrinter& printer)
 
 void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter)
 {
-    printer.setDocName(letter.fileName);
+    printer.setDocName(documentTitle(letter));
     printer.setCreator(documentCreator());
     paintLetterPages(printer, layout, letter.paper, printerName(printer));
     if (printer.printerState() == QPrinter::Error)

@@ -165,8 +165,10 @@ void TForm1::BitBtn1Click()
         platform::showPlainMessage(this, QStringLiteral("Five"));
         return;
     }
-    if (generator_->generate(*type, ui->Memo1))
+    if (generator_->generate(*type, ui->Memo1)) {
         previewFileName_ = fileTable_.fileName(*type);
+        previewNames_ = generator_->names();
+    }
 }
 
 void TForm1::enableLetterCommands()
@@ -252,7 +254,12 @@ paper::LetterOnPaper TForm1::letterOnPaper() const
         chosen = paper::Paper::RedRuled;
     else if (ui->N15->isChecked())
         chosen = paper::Paper::Cloud;
-    return {ui->Memo1->toPlainText(), platform::fromGbk(previewFileName_), chosen};
+    paper::LetterOnPaper letter{.text = ui->Memo1->toPlainText(),
+                                .fileName = platform::fromGbk(previewFileName_),
+                                .paper = chosen};
+    letter.sender = platform::fromGbk(previewNames_.sender());
+    letter.recipient = platform::fromGbk(previewNames_.recipient());
+    return letter;
 }
 
 void TForm1::N8Click()

@@ -91,5 +91,6 @@ private:
     Twizard* wizard_ = nullptr;
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
     std::optional<widgets::LetterGenerator> generator_;
-    std::string previewFileName_; // GBK, the letter file the preview shows
+    std::string previewFileName_;       // GBK, the letter file the preview shows
+    letters::LetterNames previewNames_; // the names it was generated with
 };

@@ -26,8 +26,8 @@ namespace {
 using MainWindowExport = MainWindowPaperTest;
 
 // Every letter, exported where the dialog proposes: its text line for
-// line, A4, the file's name as title, its face embedded, and as many
-// pages as its lines need.
+// line, A4, titled to the recipient and written by the sender, its face
+// embedded, and as many pages as its lines need.
 TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
 {
     struct LetterCase {
@@ -56,8 +56,12 @@ TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
         ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
         expectLetterOnPaper(letter.file, pdf);
         expectPagesForItsLines(letter.file, pdf);
-        EXPECT_EQ(pdfInfoField(pdf, "Title"), QString::fromLatin1(letter.file));
+        EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("致小红"));
+        EXPECT_EQ(pdfInfoField(pdf, "Author"), QStringLiteral("张三"));
         EXPECT_EQ(pdfInfoField(pdf, "Creator"), QStringLiteral("云笺dedar"));
+        const QString metadata = testing_support::pdfMetadata(pdf);
+        EXPECT_TRUE(metadata.contains(QStringLiteral("<rdf:li>zh-CN</rdf:li>")))
+            << metadata.toStdString();
         EXPECT_TRUE(pdfFonts(pdf).contains(QStringLiteral("DedarLetterSerif")));
         const QString text = pdfText(pdf).remove(QLatin1Char(' '));
         EXPECT_TRUE(text.contains(QStringLiteral("张三")));
@@ -142,7 +146,7 @@ TEST_F(MainWindowExport, TheRenamedLetterFileNamesThePdfAndThePicture)
     EXPECT_EQ(saveDialogs.shown()[1].proposedPath, inScratch(QStringLiteral("情书.png")));
     const std::filesystem::path pdf = scratch() / std::filesystem::u8path("情书.pdf");
     ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
-    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("情书.txt"));
+    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("致小红")); // to her, whatever the file
     EXPECT_TRUE(std::filesystem::is_regular_file(scratch() / std::filesystem::u8path("情书.png")));
 }
 

@@ -49,7 +49,7 @@ TEST_F(MainWindowPrint, PrintingPutsTheLetterOnThePrinterChosen)
     const std::filesystem::path pdf = scratch() / "printed.pdf";
     ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
     expectLetterOnPaper("wdx.txt", pdf);
-    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("wdx.txt"));
+    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("致小红"));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(MainWindowPrint, PrintingFromThePreviewPrintsOnThePrinterChosen)
     const std::filesystem::path printed = scratch() / "printed.pdf";
     ASSERT_TRUE(std::filesystem::is_regular_file(printed));
     EXPECT_EQ(pdfText(printed).toStdString(), pdfText(scratch() / "wdx.pdf").toStdString());
-    EXPECT_EQ(pdfInfoField(printed, "Title"), QStringLiteral("wdx.txt"));
+    EXPECT_EQ(pdfInfoField(printed, "Title"), QStringLiteral("致小红"));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
