@@ -67,8 +67,9 @@ std::span<const widgets::AnswerEdit> TForm1::answerEditTable()
     return kAnswerEdits;
 }
 
-TForm1::TForm1(QWidget* parent, TAboutBox::Clock aboutClock)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), aboutClock_(std::move(aboutClock))
+TForm1::TForm1(QWidget* parent, LocalClock clock)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+      clock_(clock ? std::move(clock) : LocalClock(&QDateTime::currentDateTime))
 {
     // The window font before the controls exist, so they are built in it
     // rather than each laid out again when it changes; the fixed size set
@@ -257,6 +258,8 @@ paper::LetterOnPaper TForm1::letterOnPaper() const
     paper::LetterOnPaper letter{.text = ui->Memo1->toPlainText(),
                                 .fileName = platform::fromGbk(previewFileName_),
                                 .paper = chosen};
+    if (ui->N16->isChecked())
+        letter.date = clock_().date();
     letter.sender = platform::fromGbk(previewNames_.sender());
     letter.recipient = platform::fromGbk(previewNames_.recipient());
     return letter;
@@ -285,7 +288,9 @@ void TForm1::N11Click()
 void TForm1::A1Click()
 {
     // The nickname is drawn here, once per run.
-    if (aboutBox_ == nullptr)
-        aboutBox_ = new TAboutBox(this, aboutClock_);
+    if (aboutBox_ == nullptr) {
+        aboutBox_ =
+            new TAboutBox(this, [clock = clock_] { return clock().time().msecsSinceStartOfDay(); });
+    }
     platform::runModal(*aboutBox_);
 }

@@ -23,6 +23,8 @@ namespace main_window_testing {
 
 class MainWindowPaperTest : public MainWindowTest {
 protected:
+    using MainWindowTest::MainWindowTest;
+
     QString inScratch(const QString& name) { return QDir::current().absoluteFilePath(name); }
 
     // The letter file's lines, as the user reads them.
