@@ -48,7 +48,9 @@ TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
         exportTo(inScratch(QString::fromLatin1(letter.pdf)));
         ASSERT_FALSE(saveDialogs.shown().isEmpty());
         const platform::SaveFileRequest& dialog = saveDialogs.shown().last();
+        EXPECT_EQ(dialog.caption, QStringLiteral("导出为PDF"));
         EXPECT_EQ(dialog.proposedPath, inScratch(QString::fromLatin1(letter.pdf)));
+        EXPECT_EQ(dialog.filter, QStringLiteral("PDF (*.pdf)"));
         EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("pdf"));
         EXPECT_EQ(dialog.parent, form());
 
@@ -158,6 +160,7 @@ TEST_F(MainWindowExport, ThePictureHoldsThePagesOfThePdfOneUnderTheOther)
     const platform::SaveFileRequest& dialog = saveDialogs.shown()[1];
     EXPECT_EQ(dialog.caption, QStringLiteral("导出为图片"));
     EXPECT_EQ(dialog.proposedPath, inScratch(QStringLiteral("smx.png")));
+    EXPECT_EQ(dialog.filter, QStringLiteral("PNG (*.png)"));
     EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("png"));
 
     QImage picture(QString::fromStdString((scratch() / "smx.png").string()), "PNG");

@@ -83,6 +83,54 @@ TEST_F(MainWindowPrint, APrinterThatCannotStartGivesTheErrorBox)
     EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
 }
 
+// Printers that fail, handed out by the print dialog: each failure gives
+// the error box, from the print command and from the preview alike.
+struct PrinterFailureCase {
+    const char* name;
+    testing_support::PrinterFailure failure;
+    QString text;
+};
+
+TEST_F(MainWindowPrint, APrinterThatFailsGivesTheErrorBoxWhereverItIsPrintedFrom)
+{
+    using testing_support::PrinterFailure;
+    const QString printer = QStringLiteral("broken-printer");
+    const PrinterFailureCase cases[] = {
+        {"cannot start", PrinterFailure::CannotStart,
+         QStringLiteral("Cannot start printing on broken-printer")},
+        {"cannot finish", PrinterFailure::CannotFinish,
+         QStringLiteral("Printing on broken-printer failed")},
+        {"error after printing", PrinterFailure::ErrorAfterPrinting,
+         QStringLiteral("Printer error: broken-printer")},
+    };
+    fillInAndGenerate();
+    for (const PrinterFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        printers.printAndFail(c.failure, printer).printAndFail(c.failure, printer);
+        boxes.answerOk().answerOk();
+        action("N8")->trigger();
+        // The preview stays open after the box, to print again or close.
+        bool stayedOpen = false;
+        platform::driveNextModal([&](QDialog& dialog) {
+            QToolButton* print = printButtonOf(dialog);
+            ASSERT_NE(print, nullptr);
+            testing_support::click(print);
+            stayedOpen = dialog.isVisible();
+            dialog.reject();
+        });
+        action("N10")->trigger();
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(boxes.shown().size(), 2);
+        for (const platform::BoxRequest& box : boxes.shown()) {
+            expectErrorBox(box, c.text);
+            EXPECT_EQ(box.text, c.text);
+        }
+        boxes.clear();
+    }
+    EXPECT_EQ(printers.asked(), 6);
+    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
+}
+
 // The print preview, opened from the menu: what a test sees of it while it
 // is open, and what it does when it closes.
 struct PreviewSeen {
@@ -98,6 +146,7 @@ TEST_F(MainWindowPrint, ThePreviewShowsThePagesOfTheExportAndClosingItPrintsNoth
 
     PreviewSeen seen;
     platform::driveNextModal([&](QDialog& dialog) {
+        seen.shown =
             qobject_cast<paper::LetterPreviewDialog*>(&dialog) != nullptr && dialog.isVisible();
         if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
             seen.pages = pages->pageCount();
