@@ -1,7 +1,6 @@
 #include "LetterPreviewDialog.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -82,23 +81,26 @@ void LetterPreviewDialog::addToolBar()
         return bar->addAction(toolIcon(QLatin1String(icon)), qtText(text));
     };
 
-    // Fitting the page's width or the whole page, or zooming in or out,
-    // which leaves either fit.
-    auto* fits = new QActionGroup(this);
-    fits->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    // Fitting the page's width or the whole page, the one chosen checked,
+    // or zooming in or out, which leaves either fit.
     QAction* fitWidth = add("Fit width", "zoom-fit-width");
     QAction* fitPage = add("Fit page", "zoom-fit-page");
-    for (QAction* fit : {fitWidth, fitPage}) {
-        fit->setCheckable(true);
-        fits->addAction(fit);
-    }
-    fitPage->setChecked(true);
-    connect(fitWidth, &QAction::triggered, pages_, &QPrintPreviewWidget::fitToWidth);
-    connect(fitPage, &QAction::triggered, pages_, &QPrintPreviewWidget::fitInView);
-    const auto leaveFit = [fits] {
-        if (QAction* fit = fits->checkedAction())
-            fit->setChecked(false);
+    const auto showFit = [fitWidth, fitPage](const QAction* chosen) {
+        fitWidth->setChecked(chosen == fitWidth);
+        fitPage->setChecked(chosen == fitPage);
     };
+    for (QAction* fit : {fitWidth, fitPage})
+        fit->setCheckable(true);
+    showFit(fitPage);
+    connect(fitWidth, &QAction::triggered, this, [this, showFit, fitWidth] {
+        showFit(fitWidth);
+        pages_->fitToWidth();
+    });
+    connect(fitPage, &QAction::triggered, this, [this, showFit, fitPage] {
+        showFit(fitPage);
+        pages_->fitInView();
+    });
+    const auto leaveFit = [showFit] { showFit(nullptr); };
     QAction* zoomOut = add("Zoom out", "zoom-out");
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     connect(zoomOut, &QAction::triggered, this, [this, leaveFit] {

@@ -134,6 +134,9 @@ TEST_F(LetterPreviewDialog, ZoomsInAndOutAndFitsTheWidthOrTheWholePage)
     EXPECT_EQ(pages()->zoomMode(), QPrintPreviewWidget::FitInView);
     EXPECT_NEAR(pages()->zoomFactor(), whole, whole * 0.01);
     EXPECT_FALSE(button("Fit width")->isChecked());
+    click("Fit page"); // again: still the fit chosen
+    EXPECT_TRUE(button("Fit page")->isChecked());
+    EXPECT_EQ(pages()->zoomMode(), QPrintPreviewWidget::FitInView);
 }
 
 TEST_F(LetterPreviewDialog, PrintingIsLeftToItsOwnerAndClosingPrintsNothing)
