@@ -1,5 +1,6 @@
 #include "LetterExports.h"
 
+#include "LetterDocument.h"
 #include "LetterLayout.h"
 #include "LetterPages.h"
 #include "PaperError.h"
@@ -29,11 +30,12 @@ QByteArray pdfOf(const LetterLayout& layout, const LetterOnPaper& letter)
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(letter.fileName);
+        writer.setTitle(documentTitle(letter));
         writer.setCreator(documentCreator());
+        writer.setDocumentXmpMetadata(documentXmp(letter));
         paintLetterPages(writer, layout, letter.paper, letter.fileName);
     } // the writer finishes the document as it goes
-    return pdf;
+    return withAuthorAndLanguage(pdf, letter);
 }
 
 QByteArray pngOf(const LetterLayout& layout, const LetterOnPaper& letter)

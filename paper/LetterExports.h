@@ -13,8 +13,8 @@ namespace paper {
 
 class Typesetter;
 
-// The letter as a PDF document titled with its file name, created by
-// "云笺dedar".
+// The letter as a PDF document titled "致" and the recipient's name, its
+// author the sender, created by "云笺dedar", in Chinese (LetterDocument.h).
 QByteArray letterPdf(Typesetter& typesetter, const LetterOnPaper& letter);
 
 // The letter as a PNG picture for a phone (phonePicture()): 1080 pixels

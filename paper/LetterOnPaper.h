@@ -27,6 +27,15 @@ struct LetterOnPaper {
     QString recipient;
 };
 
+// `date` as a letter is dated under its signature: "2026年12月17日"; none
+// for a null date.
+inline QString letterDate(QDate date)
+{
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
 // Who made the document, in what is printed and exported.
 inline QString documentCreator()
 {

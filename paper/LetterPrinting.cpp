@@ -1,7 +1,9 @@
 #include "LetterPrinting.h"
 
+#include "LetterDocument.h"
 #include "LetterLayout.h"
 #include "LetterPages.h"
+#include "LetterPreviewDialog.h"
 #include "PaperError.h"
 #include "Typesetter.h"
 
@@ -10,16 +12,9 @@
 #include "platform/ModalWindows.h"
 #include "platform/Printers.h"
 
-#include <QAction>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
-#include <functional>
 
 namespace paper {
 
@@ -35,21 +30,6 @@ QString printerName(const QPrinter& printer)
     return printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
 }
 
-// Qt's print button prints on the preview's own printer, after a print
-// dialog of its own. Ours goes where the print command goes instead:
-// through the printer seam, the whole letter, its failures reported.
-// Should a Qt name its button's slot otherwise, Qt's own stays, and
-// prints the same pages through paintRequested.
-void takeOverPrintButton(QPrintPreviewDialog& dialog, const std::function<void()>& print)
-{
-    for (QAction* action : dialog.findChildren<QAction*>()) {
-        if (QObject::disconnect(action, SIGNAL(triggered(bool)), &dialog, SLOT(_q_print()))) {
-            QObject::connect(action, &QAction::triggered, &dialog, print);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter)
@@ -58,7 +38,7 @@ void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPa
     // directory: the print dialog proposes its file there.
     if (printer.outputFormat() == QPrinter::PdfFormat)
         letters::requireCurrentDirectory();
-    printer.setDocName(letter.fileName);
+    printer.setDocName(documentTitle(letter));
     printer.setCreator(documentCreator());
     paintLetterPages(printer, layout, letter.paper, printerName(printer));
     if (printer.printerState() == QPrinter::Error)
@@ -85,19 +65,16 @@ void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper&
     const std::unique_ptr<LetterLayout> owned = typesetter.layOut(letter, a4Page());
     const LetterLayout& layout = *owned;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(letter.fileName);
-    QPrintPreviewDialog dialog(&printer, parent);
-    // Room for a page and the whole tool bar, on any screen.
-    const QRect screen = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
-                             ->availableGeometry();
-    dialog.resize(std::min(900, screen.width() * 9 / 10), std::min(1000, screen.height() * 9 / 10));
+    LetterPreviewDialog dialog(&printer, letter.fileName, parent);
     QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* preview) {
+        &dialog, &LetterPreviewDialog::paintRequested, &dialog, [&](QPrinter* preview) {
             platform::guarded(&dialog, [&] {
                 paintLetterPages(*preview, layout, letter.paper, printerName(*preview));
             });
         });
-    takeOverPrintButton(dialog, [&] {
+    // Printed as the print command prints: on the printer chosen, the
+    // whole letter, its failures reported while the preview stays open.
+    QObject::connect(&dialog, &LetterPreviewDialog::printRequested, &dialog, [&] {
         platform::guarded(&dialog, [&] {
             const std::unique_ptr<QPrinter> chosen = platform::choosePrinter(&dialog);
             if (!chosen)

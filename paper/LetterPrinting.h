@@ -23,9 +23,9 @@ void printLetter(QPrinter& printer, Typesetter& typesetter, const LetterOnPaper&
 void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
                                 const LetterOnPaper& letter);
 
-// The preview command: the print preview of the letter, shown modally
-// (runModal()). Its print button prints as the print command does;
-// closing it prints nothing.
+// The preview command: the letter's print preview (LetterPreviewDialog),
+// shown modally (runModal()). Its print action prints as the print
+// command does and closes it; closing it prints nothing.
 void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter);
 
 } // namespace paper

@@ -138,16 +138,11 @@ void Typesetter::cut(LetterFace face, const std::u32string& characters)
 std::unique_ptr<LetterLayout> Typesetter::layOut(const LetterOnPaper& letter,
                                                  const PageGeometry& geometry)
 {
-    const QString date = letter.date.isValid() ? dateOfLetter(letter.date) : QString();
+    const QString date = letterDate(letter.date);
     cut(letter.face, charactersOf(letter.text, date));
     const SizedFace face{rawFontOf(cutFamily(letter.face), geometry.em), cutFamily(letter.face),
                          geometry.em};
     return std::make_unique<LetterLayout>(letter.text, date, face, geometry);
-}
-
-QString dateOfLetter(const QDate& date)
-{
-    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
 } // namespace paper

@@ -62,7 +62,4 @@ private:
     int cutsMade_ = 0;
 };
 
-// The date as a letter is dated: "2026年12月17日".
-QString dateOfLetter(const QDate& date);
-
 } // namespace paper

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-ProgramWindows::ProgramWindows(TAboutBox::Clock aboutClock)
-    : Form1(std::make_unique<TForm1>(nullptr, std::move(aboutClock)))
+ProgramWindows::ProgramWindows(LocalClock clock)
+    : Form1(std::make_unique<TForm1>(nullptr, std::move(clock)))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unit2.h"
+#include "LocalClock.h"
 
 #include <memory>
 
@@ -9,9 +9,9 @@ class TForm1;
 // The program's windows. The main window is made at once; it makes each of
 // its dialogs the first time the user opens it.
 struct ProgramWindows {
-    // `aboutClock` seeds the about box's nickname draw; the time of day
-    // when left empty.
-    explicit ProgramWindows(TAboutBox::Clock aboutClock = {});
+    // `clock` dates the letters put on paper and seeds the about box's
+    // nickname draw; the system's when left empty.
+    explicit ProgramWindows(LocalClock clock = {});
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;

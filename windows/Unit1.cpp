@@ -71,8 +71,9 @@ std::span<const widgets::AnswerEdit> TForm1::answerEditTable()
     return kAnswerEdits;
 }
 
-TForm1::TForm1(QWidget* parent, TAboutBox::Clock aboutClock)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), aboutClock_(std::move(aboutClock))
+TForm1::TForm1(QWidget* parent, LocalClock clock)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+      clock_(clock ? std::move(clock) : LocalClock(&QDateTime::currentDateTime))
 {
     // The window font before the controls exist, so they are built in it
     // rather than each laid out again when it changes; the fixed size set
@@ -174,8 +175,10 @@ void TForm1::BitBtn1Click()
         platform::showPlainMessage(this, QStringLiteral("Five"));
         return;
     }
-    if (generator_->generate(*type, ui->Memo1))
+    if (generator_->generate(*type, ui->Memo1)) {
         previewFileName_ = fileTable_.fileName(*type);
+        previewNames_ = generator_->names();
+    }
 }
 
 void TForm1::enableLetterCommands()
@@ -261,7 +264,14 @@ paper::LetterOnPaper TForm1::letterOnPaper() const
         chosen = paper::Paper::RedRuled;
     else if (ui->N15->isChecked())
         chosen = paper::Paper::Cloud;
-    return {ui->Memo1->toPlainText(), widgets::fromGbk(previewFileName_), chosen};
+    paper::LetterOnPaper letter{.text = ui->Memo1->toPlainText(),
+                                .fileName = widgets::fromGbk(previewFileName_),
+                                .paper = chosen};
+    if (ui->N16->isChecked())
+        letter.date = clock_().date();
+    letter.sender = widgets::fromGbk(previewNames_.sender());
+    letter.recipient = widgets::fromGbk(previewNames_.recipient());
+    return letter;
 }
 
 void TForm1::N8Click()
@@ -287,7 +297,9 @@ void TForm1::N11Click()
 void TForm1::A1Click()
 {
     // The nickname is drawn here, once per run.
-    if (aboutBox_ == nullptr)
-        aboutBox_ = new TAboutBox(this, aboutClock_);
+    if (aboutBox_ == nullptr) {
+        aboutBox_ =
+            new TAboutBox(this, [clock = clock_] { return clock().time().msecsSinceStartOfDay(); });
+    }
     platform::runModal(*aboutBox_);
 }

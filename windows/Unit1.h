@@ -6,6 +6,7 @@
 #include "paper/Typesetter.h"
 #include "windows/widgets/AnswerEdits.h"
 
+#include "LocalClock.h"
 #include "Unit2.h"
 #include "windows/widgets/LetterGenerator.h"
 
@@ -32,9 +33,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `aboutClock` seeds the about box's nickname draw; the time of day
-    // when left empty.
-    explicit TForm1(QWidget* parent = nullptr, TAboutBox::Clock aboutClock = {});
+    // `clock` dates the letters put on paper and seeds the about box's
+    // nickname draw; the system's when left empty.
+    explicit TForm1(QWidget* parent = nullptr, LocalClock clock = {});
     ~TForm1() override;
 
     // The dialogs the menu opens, each made the first time it is opened
@@ -85,17 +86,19 @@ private:
     void clearEdits(int first, int last);
     // Printing and export act on the preview, so only while it shows a letter.
     void enableLetterCommands();
-    // The letter in the preview, on the paper chosen under 信纸(&L).
+    // The letter in the preview, on the paper chosen under 信纸(&L),
+    // dated today unless 落款日期(&D) is off.
     paper::LetterOnPaper letterOnPaper() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterFileTable fileTable_;
-    TAboutBox::Clock aboutClock_;
+    LocalClock clock_;
     TAboutBox* aboutBox_ = nullptr;
     TForm4* settings_ = nullptr;
     Twizard* wizard_ = nullptr;
     std::array<QLineEdit*, 27> edits_{}; // [0] unused
     std::optional<widgets::LetterGenerator> generator_;
-    std::string previewFileName_; // GBK, the letter file the preview shows
+    std::string previewFileName_;       // GBK, the letter file the preview shows
+    letters::LetterNames previewNames_; // the names it was generated with
     paper::Typesetter typesetter_;
 };

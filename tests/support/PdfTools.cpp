@@ -132,6 +132,21 @@ int pdfPages(const std::filesystem::path& pdf)
     return pdfInfoField(pdf, QStringLiteral("Pages")).toInt();
 }
 
+QString pdfMetadata(const std::filesystem::path& pdf)
+{
+    return run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pathArgument(pdf)});
+}
+
+QString pdfComplaints(const std::filesystem::path& pdf)
+{
+    const ProcessOutcome outcome = runProcess({.program = "/usr/bin/pdfinfo",
+                                               .arguments = {pdf.string()},
+                                               .environment = environmentWith({}),
+                                               .timeout = std::chrono::seconds(30)});
+    EXPECT_TRUE(outcome.exitedWith(0)) << "pdfinfo failed: " << outcome.startError << outcome.err;
+    return QString::fromStdString(outcome.err);
+}
+
 QStringList inkLines(const QString& text)
 {
     static const QRegularExpression blanks(QStringLiteral("[\\s\\x{3000}]+"));

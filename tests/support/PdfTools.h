@@ -19,6 +19,11 @@ QString pdfFonts(const std::filesystem::path& pdf);
 // The value of one `pdfinfo` field ("Pages", "Title", "Page size").
 QString pdfInfoField(const std::filesystem::path& pdf, const QString& field);
 int pdfPages(const std::filesystem::path& pdf);
+// The document's XMP metadata (`pdfinfo -meta`), and what poppler
+// complains of while reading the document (`pdfinfo`'s errors): nothing
+// for a well-formed one.
+QString pdfMetadata(const std::filesystem::path& pdf);
+QString pdfComplaints(const std::filesystem::path& pdf);
 
 // The lines of `text` with every blank (spaces, ideographic spaces,
 // form feeds) removed, and the lines left empty dropped.

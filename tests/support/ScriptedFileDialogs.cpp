@@ -39,14 +39,9 @@ ScriptedPrinters::ScriptedPrinters()
             ADD_FAILURE() << "unexpected print dialog";
             return nullptr;
         }
-        const std::optional<QString> path = queue_.front();
+        const auto answer = std::move(queue_.front());
         queue_.pop_front();
-        if (!path)
-            return nullptr;
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(*path);
-        return printer;
+        return answer();
     });
 }
 
@@ -57,13 +52,24 @@ ScriptedPrinters::~ScriptedPrinters()
 
 ScriptedPrinters& ScriptedPrinters::printToPdf(const QString& path)
 {
-    queue_.push_back(path);
+    queue_.push_back([path] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return printer;
+    });
+    return *this;
+}
+
+ScriptedPrinters& ScriptedPrinters::printAndFail(PrinterFailure failure, const QString& name)
+{
+    queue_.push_back([failure, name] { return failingPrinter(failure, name); });
     return *this;
 }
 
 ScriptedPrinters& ScriptedPrinters::answerCancel()
 {
-    queue_.push_back(std::nullopt);
+    queue_.push_back([] { return std::unique_ptr<QPrinter>(); });
     return *this;
 }
 

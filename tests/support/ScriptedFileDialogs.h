@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailingPrinter.h"
+
 #include "platform/FileDialogs.h"
 #include "platform/Printers.h"
 
@@ -7,7 +9,8 @@
 #include <QString>
 
 #include <deque>
-#include <optional>
+#include <functional>
+#include <memory>
 
 namespace testing_support {
 
@@ -31,8 +34,8 @@ private:
 };
 
 // Answers the print dialog in a test: the printer chosen writes a PDF
-// file, or the dialog is cancelled. A dialog with no answer queued fails
-// the test at once (and is cancelled).
+// file or fails, or the dialog is cancelled. A dialog with no answer
+// queued fails the test at once (and is cancelled).
 class ScriptedPrinters {
 public:
     ScriptedPrinters();
@@ -40,13 +43,16 @@ public:
 
     // Queues a printer that writes the PDF file `path`.
     ScriptedPrinters& printToPdf(const QString& path);
+    // Queues a printer named `name` that fails as `failure` says.
+    ScriptedPrinters& printAndFail(PrinterFailure failure, const QString& name);
     ScriptedPrinters& answerCancel();
 
     int asked() const { return asked_; }
     int unanswered() const { return static_cast<int>(queue_.size()); }
 
 private:
-    std::deque<std::optional<QString>> queue_;
+    // Each answer makes the printer chosen, or none.
+    std::deque<std::function<std::unique_ptr<QPrinter>()>> queue_;
     int asked_ = 0;
 };
 

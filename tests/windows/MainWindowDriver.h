@@ -99,7 +99,8 @@ inline void expectConfirmation(const platform::BoxRequest& box, const QString& t
 
 class MainWindowTest : public testing_support::InScratchDirectory {
 protected:
-    MainWindowTest() { form()->show(); }
+    // `clock` is the windows' (the system's when empty).
+    explicit MainWindowTest(LocalClock clock = {}) : windows(std::move(clock)) { form()->show(); }
 
     TForm1* form() { return windows.Form1.get(); }
     QLineEdit* edit(int number)

@@ -26,8 +26,8 @@ namespace {
 using MainWindowExport = MainWindowPaperTest;
 
 // Every letter, exported where the dialog proposes: its text line for
-// line, A4, the file's name as title, its face embedded, and as many
-// pages as its lines need.
+// line, A4, titled to the recipient and written by the sender, its face
+// embedded, and as many pages as its lines need.
 TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
 {
     struct LetterCase {
@@ -48,7 +48,9 @@ TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
         exportTo(inScratch(QString::fromLatin1(letter.pdf)));
         ASSERT_FALSE(saveDialogs.shown().isEmpty());
         const platform::SaveFileRequest& dialog = saveDialogs.shown().last();
+        EXPECT_EQ(dialog.caption, QStringLiteral("导出为PDF"));
         EXPECT_EQ(dialog.proposedPath, inScratch(QString::fromLatin1(letter.pdf)));
+        EXPECT_EQ(dialog.filter, QStringLiteral("PDF (*.pdf)"));
         EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("pdf"));
         EXPECT_EQ(dialog.parent, form());
 
@@ -56,8 +58,12 @@ TEST_F(MainWindowExport, EveryLetterExportsWithItsTextAndPages)
         ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
         expectLetterOnPaper(letter.file, pdf);
         expectPagesForItsLines(letter.file, pdf);
-        EXPECT_EQ(pdfInfoField(pdf, "Title"), QString::fromLatin1(letter.file));
+        EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("致小红"));
+        EXPECT_EQ(pdfInfoField(pdf, "Author"), QStringLiteral("张三"));
         EXPECT_EQ(pdfInfoField(pdf, "Creator"), QStringLiteral("云笺dedar"));
+        const QString metadata = testing_support::pdfMetadata(pdf);
+        EXPECT_TRUE(metadata.contains(QStringLiteral("<rdf:li>zh-CN</rdf:li>")))
+            << metadata.toStdString();
         EXPECT_TRUE(pdfFonts(pdf).contains(QStringLiteral("DedarLetterSerif")));
         const QString text = pdfText(pdf).remove(QLatin1Char(' '));
         EXPECT_TRUE(text.contains(QStringLiteral("张三")));
@@ -85,7 +91,8 @@ void expectChineseTypesetting(const std::filesystem::path& pdf, const QStringLis
     const qsizetype closingOnPaper = lastPage.indexOf(QStringLiteral("爱你的，"));
     ASSERT_GE(closingOnPaper, 2) << lastPage.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(body.endsWith(lastPage.mid(0, closingOnPaper).join(QString())));
-    EXPECT_EQ(lastPage.mid(closingOnPaper), (QStringList{QStringLiteral("爱你的，"), sender}));
+    EXPECT_EQ(lastPage.mid(closingOnPaper),
+              (QStringList{QStringLiteral("爱你的，"), sender, letterDate()}));
 }
 
 TEST_F(MainWindowExport, TheDigitalLettersSharesAndClosingAreTypesetAsChinese)
@@ -142,7 +149,7 @@ TEST_F(MainWindowExport, TheRenamedLetterFileNamesThePdfAndThePicture)
     EXPECT_EQ(saveDialogs.shown()[1].proposedPath, inScratch(QStringLiteral("情书.png")));
     const std::filesystem::path pdf = scratch() / std::filesystem::u8path("情书.pdf");
     ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
-    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("情书.txt"));
+    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("致小红")); // to her, whatever the file
     EXPECT_TRUE(std::filesystem::is_regular_file(scratch() / std::filesystem::u8path("情书.png")));
 }
 
@@ -154,6 +161,7 @@ TEST_F(MainWindowExport, ThePictureIsOneTallSheetForAPhone)
     const platform::SaveFileRequest& dialog = saveDialogs.shown()[1];
     EXPECT_EQ(dialog.caption, QStringLiteral("导出为图片"));
     EXPECT_EQ(dialog.proposedPath, inScratch(QStringLiteral("smx.png")));
+    EXPECT_EQ(dialog.filter, QStringLiteral("PNG (*.png)"));
     EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("png"));
 
     QImage picture(QString::fromStdString((scratch() / "smx.png").string()), "PNG");

@@ -69,7 +69,8 @@ TEST_F(MainWindowAccessibility, MenuEntriesAreHeardByTheirCaptions)
           QStringLiteral("打印(P)..."), QStringLiteral("打印预览(V)..."),
           QStringLiteral("导出为PDF(E)..."), QStringLiteral("导出为图片(I)..."), QString(),
           QStringLiteral("退出(Q)")}},
-        {"N2", {QStringLiteral("设置..."), QStringLiteral("信纸(L)")}},
+        {"N2",
+         {QStringLiteral("设置..."), QStringLiteral("信纸(L)"), QStringLiteral("落款日期(D)")}},
         {"N12", {QStringLiteral("素笺"), QStringLiteral("红格信笺"), QStringLiteral("云纹信笺")}},
         {"N3", {QStringLiteral("内容(C)"), QStringLiteral("关于(A)...")}},
     };

@@ -119,7 +119,8 @@ TEST(MainWindowAboutBox, DrawsTheNicknameOnceWhenFirstOpened)
     ProgramWindows program([&] {
         ++clockReadings;
         // A different time on every reading: a second draw would show.
-        return kNoon + clockReadings * 7919;
+        return QDateTime(QDate(2026, 12, 17),
+                         QTime::fromMSecsSinceStartOfDay(kNoon + clockReadings * 7919));
     });
     program.Form1->show();
     EXPECT_EQ(clockReadings, 0);

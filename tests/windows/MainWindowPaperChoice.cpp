@@ -1,5 +1,6 @@
 // 选项 → 信纸(&L): three papers to choose one from, 素笺 at start; the one
 // chosen holds for printing, the preview and both exports for the run.
+// 选项 → 落款日期(&D): the date under the signature, on at start.
 #include "MainWindowPaperDriver.h"
 
 #include "paper/PageGeometry.h"
@@ -124,6 +125,51 @@ TEST_F(MainWindowPaperChoice, TheChosenPaperHoldsForEveryWayOntoPaper)
         EXPECT_EQ(pictured.second > 0, c.blueGrey > 0);
         EXPECT_TRUE(pictured.first == 0 || pictured.second == 0);
     }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The windows' clock fixed, and each reading of it counted.
+class MainWindowLetterDate : public MainWindowPaperTest {
+protected:
+    MainWindowLetterDate()
+        : MainWindowPaperTest([this] {
+              ++clockReadings;
+              return QDateTime(QDate(2026, 12, 17), QTime(21, 30));
+          })
+    {
+    }
+
+    int clockReadings = 0;
+};
+
+TEST_F(MainWindowLetterDate, IsCheckedAtStartAndOnceUncheckedLeavesTheDateOffForTheRun)
+{
+    QAction* date = action("N16");
+    EXPECT_TRUE(date->isCheckable());
+    EXPECT_TRUE(date->isChecked());
+    EXPECT_TRUE(date->isEnabled()); // with no letter yet too
+
+    // Dated from the windows' clock, read as the letter goes on paper.
+    fillInAndGenerate();
+    EXPECT_EQ(clockReadings, 0);
+    exportTo(inScratch(QStringLiteral("dated.pdf")));
+    EXPECT_EQ(clockReadings, 1);
+
+    date->trigger();
+    EXPECT_FALSE(date->isChecked());
+    generate(); // another letter keeps it off
+    exportTo(inScratch(QStringLiteral("undated.pdf")));
+    printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
+    action("N8")->trigger();
+    EXPECT_FALSE(date->isChecked());
+    EXPECT_EQ(clockReadings, 1) << "an undated letter read the date";
+    expectLetterOnPaper("wdx.txt", scratch() / "dated.pdf");
+    expectLetterOnPaper("wdx.txt", scratch() / "undated.pdf", false);
+    expectLetterOnPaper("wdx.txt", scratch() / "printed.pdf", false);
+
+    // A new run dates its letters again.
+    ProgramWindows another;
+    EXPECT_TRUE(another.Form1->findChild<QAction*>(QStringLiteral("N16"))->isChecked());
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

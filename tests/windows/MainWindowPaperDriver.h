@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QToolButton>
@@ -21,8 +22,23 @@
 
 namespace main_window_testing {
 
+// The day every letter of these tests is put on paper.
+inline QString letterDate()
+{
+    return QStringLiteral("2026年12月17日");
+}
+
 class MainWindowPaperTest : public MainWindowTest {
 protected:
+    // The windows' clock says it is that day, unless a test gives its own.
+    explicit MainWindowPaperTest(LocalClock clock =
+                                     [] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30)); })
+        : MainWindowTest(std::move(clock))
+    {
+    }
+
+    using MainWindowTest::MainWindowTest;
+
     QString inScratch(const QString& name) { return QDir::current().absoluteFilePath(name); }
 
     // The letter file's lines, as the user reads them.
@@ -52,12 +68,16 @@ protected:
         exportTo(inScratch(QString::fromLatin1(pdf)));
     }
 
-    void expectLetterOnPaper(const char* file, const std::filesystem::path& pdf)
+    // The letter in `file` on paper, dated letterDate() unless `dated` is
+    // false.
+    void expectLetterOnPaper(const char* file, const std::filesystem::path& pdf, bool dated = true)
     {
         const QString text = testing_support::pdfText(pdf);
         EXPECT_EQ(testing_support::radicalsIn(text).toStdString(), "")
             << "radicals in place of ideographs";
-        testing_support::expectLinesOnPaper(letterText(file), testing_support::paperLines(pdf));
+        testing_support::expectLinesOnPaper(letterText(file) +
+                                                (dated ? QStringList{letterDate()} : QStringList()),
+                                            testing_support::paperLines(pdf));
         EXPECT_TRUE(testing_support::pdfInfoField(pdf, "Page size").contains("(A4)"));
     }
 

@@ -1,7 +1,8 @@
 // "打印(&P)..." and "打印预览(&V)...": the letter in the preview on the
-// printer chosen, and Qt's print preview of it, which prints the same way.
+// printer chosen, and the print preview of it, which prints the same way.
 #include "MainWindowPaperDriver.h"
 
+#include "paper/LetterPreviewDialog.h"
 #include "platform/ModalWindows.h"
 #include "platform/QtTranslations.h"
 
@@ -9,7 +10,6 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QToolButton>
 
@@ -49,7 +49,7 @@ TEST_F(MainWindowPrint, PrintingPutsTheLetterOnThePrinterChosen)
     const std::filesystem::path pdf = scratch() / "printed.pdf";
     ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
     expectLetterOnPaper("wdx.txt", pdf);
-    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("wdx.txt"));
+    EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("致小红"));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -88,6 +88,54 @@ TEST_F(MainWindowPrint, APrinterThatCannotStartGivesTheErrorBox)
     }
 }
 
+// Printers that fail, handed out by the print dialog: each failure gives
+// the error box, from the print command and from the preview alike.
+struct PrinterFailureCase {
+    const char* name;
+    testing_support::PrinterFailure failure;
+    QString text;
+};
+
+TEST_F(MainWindowPrint, APrinterThatFailsGivesTheErrorBoxWhereverItIsPrintedFrom)
+{
+    using testing_support::PrinterFailure;
+    const QString printer = QStringLiteral("broken-printer");
+    const PrinterFailureCase cases[] = {
+        {"cannot start", PrinterFailure::CannotStart,
+         QStringLiteral("Cannot start printing on broken-printer")},
+        {"cannot finish", PrinterFailure::CannotFinish,
+         QStringLiteral("Printing on broken-printer failed")},
+        {"error after printing", PrinterFailure::ErrorAfterPrinting,
+         QStringLiteral("Printer error: broken-printer")},
+    };
+    fillInAndGenerate();
+    for (const PrinterFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        printers.printAndFail(c.failure, printer).printAndFail(c.failure, printer);
+        boxes.answerOk().answerOk();
+        action("N8")->trigger();
+        // The preview stays open after the box, to print again or close.
+        bool stayedOpen = false;
+        platform::driveNextModal([&](QDialog& dialog) {
+            QToolButton* print = printButtonOf(dialog);
+            ASSERT_NE(print, nullptr);
+            testing_support::click(print);
+            stayedOpen = dialog.isVisible();
+            dialog.reject();
+        });
+        action("N10")->trigger();
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(boxes.shown().size(), 2);
+        for (const platform::BoxRequest& box : boxes.shown()) {
+            expectErrorBox(box, c.text);
+            EXPECT_EQ(box.text, c.text);
+        }
+        boxes.clear();
+    }
+    EXPECT_EQ(printers.asked(), 6);
+    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
+}
+
 // The print preview, opened from the menu: what a test sees of it while it
 // is open, and what it does when it closes.
 struct PreviewSeen {
@@ -103,7 +151,8 @@ TEST_F(MainWindowPrint, ThePreviewShowsThePagesOfTheExportAndClosingItPrintsNoth
 
     PreviewSeen seen;
     platform::driveNextModal([&](QDialog& dialog) {
-        seen.shown = qobject_cast<QPrintPreviewDialog*>(&dialog) != nullptr && dialog.isVisible();
+        seen.shown =
+            qobject_cast<paper::LetterPreviewDialog*>(&dialog) != nullptr && dialog.isVisible();
         if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
             seen.pages = pages->pageCount();
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -138,7 +187,7 @@ TEST_F(MainWindowPrint, PrintingFromThePreviewPrintsOnThePrinterChosen)
     const std::filesystem::path printed = scratch() / "printed.pdf";
     ASSERT_TRUE(std::filesystem::is_regular_file(printed));
     EXPECT_EQ(pdfText(printed).toStdString(), pdfText(scratch() / "wdx.pdf").toStdString());
-    EXPECT_EQ(pdfInfoField(printed, "Title"), QStringLiteral("wdx.txt"));
+    EXPECT_EQ(pdfInfoField(printed, "Title"), QStringLiteral("致小红"));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
