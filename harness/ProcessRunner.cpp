@@ -76,7 +76,9 @@ ProcessOutcome runProcess(const ProcessRequest& request)
         return outcome;
     }
     outcome.started = true;
-    if (!process.waitForFinished(static_cast<int>(request.timeout.count()))) {
+    // False too for a child already reaped, which is no time out.
+    if (!process.waitForFinished(static_cast<int>(request.timeout.count())) &&
+        process.state() != QProcess::NotRunning) {
         outcome.timedOut = true;
         process.kill();
         process.waitForFinished(-1);
