@@ -26,9 +26,24 @@ constexpr double kTimeTarget = 1.15;
 constexpr double kMemoryTarget = 1.05;
 constexpr int kRuns = 20; // of each program
 
+// The peak resident memory the preloaded library told at the child's
+// exit, in MiB.
+double peakMiB(const testing_support::ProcessOutcome& outcome, const std::string& program)
+{
+    const std::string words = "dedar-quit-when-idle: peak resident memory ";
+    const std::size_t at = outcome.err.rfind(words);
+    if (at == std::string::npos)
+        throw std::runtime_error(program + " did not tell its peak memory");
+    return std::stod(outcome.err.substr(at + words.size())) / 1024.0;
+}
+
+struct Start {
+    double seconds;
+    double peakMiB;
+};
+
 // Runs `program` once in the current directory with `environment`.
-testing_support::ProcessOutcome startOnce(const std::string& program,
-                                          const std::vector<std::string>& environment)
+Start startOnce(const std::string& program, const std::vector<std::string>& environment)
 {
     testing_support::ProcessOutcome outcome = testing_support::runProcess(
         {.program = program, .environment = environment, .timeout = std::chrono::seconds(30)});
@@ -38,7 +53,7 @@ testing_support::ProcessOutcome startOnce(const std::string& program,
         throw std::runtime_error(program + " did not quit when idle");
     if (!outcome.exitedWith(0))
         throw std::runtime_error(program + " did not quit cleanly: " + outcome.err);
-    return outcome;
+    return {outcome.seconds, peakMiB(outcome, program)};
 }
 
 // Each iteration starts both programs, in turns so that neither always
@@ -61,7 +76,7 @@ void BM_StartupAgainstBareWindow(benchmark::State& state, const char* platform)
         startOnce(bare, environment);
         bool dedarFirst = true;
         for (auto _ : state) {
-            testing_support::ProcessOutcome ours, theirs;
+            Start ours{}, theirs{};
             if (dedarFirst) {
                 ours = startOnce(dedar, environment);
                 theirs = startOnce(bare, environment);
@@ -73,8 +88,8 @@ void BM_StartupAgainstBareWindow(benchmark::State& state, const char* platform)
             state.SetIterationTime(ours.seconds);
             dedarSeconds.push_back(ours.seconds);
             bareSeconds.push_back(theirs.seconds);
-            dedarMemory.push_back(ours.peakRssMiB);
-            bareMemory.push_back(theirs.peakRssMiB);
+            dedarMemory.push_back(ours.peakMiB);
+            bareMemory.push_back(theirs.peakMiB);
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());

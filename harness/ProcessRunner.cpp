@@ -1,17 +1,14 @@
 #include "ProcessRunner.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <string_view>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -19,15 +16,20 @@ namespace testing_support {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings)
+// QProcess hands its arguments and environment to the child as UTF-8.
+QString fromUtf8(const std::string& text)
 {
-    std::vector<char*> pointers;
-    for (std::string& text : strings)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool isUtf8(const std::string& text)
+{
+    return fromUtf8(text).toStdString() == text;
+}
+
+std::string bytes(const QByteArray& data)
+{
+    return {data.constData(), static_cast<std::size_t>(data.size())};
 }
 
 std::string_view variableName(std::string_view entry)
@@ -35,107 +37,61 @@ std::string_view variableName(std::string_view entry)
     return entry.substr(0, entry.find('='));
 }
 
-// Reads both pipes until the child closes them, killing it once the time
-// is up; the pipes are closed on return.
-void collectOutput(int outFd, int errFd, pid_t pid, Clock::time_point deadline,
-                   ProcessOutcome& outcome)
-{
-    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
-    std::string* sinks[2] = {&outcome.out, &outcome.err};
-    int open = 2;
-    while (open > 0) {
-        int waitMs = -1;
-        if (!outcome.timedOut) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            waitMs = static_cast<int>(std::max<long long>(left.count(), 0));
-        }
-        const int ready = ::poll(fds, 2, waitMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready < 0)
-            break;
-        if (ready == 0) {
-            // Killed, it closes its ends of the pipes and the loop ends.
-            outcome.timedOut = true;
-            ::kill(pid, SIGKILL);
-            continue;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            char buffer[4096];
-            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (got > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(got));
-            } else if (got == 0 || errno != EINTR) {
-                ::close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    for (const pollfd& fd : fds) {
-        if (fd.fd >= 0)
-            ::close(fd.fd);
-    }
-}
-
 } // namespace
 
 ProcessOutcome runProcess(const ProcessRequest& request)
 {
     ProcessOutcome outcome;
-    int outPipe[2];
-    int errPipe[2];
-    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) {
-        outcome.startError = std::string("no pipe: ") + std::strerror(errno);
-        return outcome;
+    QStringList arguments;
+    for (const std::string& argument : request.arguments) {
+        if (!isUtf8(argument)) {
+            outcome.startError = "an argument for " + request.program + " is not UTF-8";
+            return outcome;
+        }
+        arguments.push_back(fromUtf8(argument));
+    }
+    // Exactly these variables: an environment of its own, not this one's.
+    QProcessEnvironment environment;
+    for (const std::string& entry : request.environment) {
+        const std::size_t equals = entry.find('=');
+        if (equals != std::string::npos)
+            environment.insert(fromUtf8(entry.substr(0, equals)),
+                               fromUtf8(entry.substr(equals + 1)));
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
+    QProcess process;
+    process.setProgram(fromUtf8(request.program));
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
     if (!request.workingDirectory.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, request.workingDirectory.c_str());
+        process.setWorkingDirectory(QString::fromStdString(request.workingDirectory.string()));
 
-    std::vector<std::string> args{request.program};
-    args.insert(args.end(), request.arguments.begin(), request.arguments.end());
-    std::vector<std::string> environment = request.environment;
-    std::vector<char*> argv = pointersTo(args);
-    std::vector<char*> envp = pointersTo(environment);
-
-    const auto started = Clock::now();
-    pid_t pid = -1;
-    const int spawnError =
-        ::posix_spawn(&pid, request.program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(outPipe[1]);
-    ::close(errPipe[1]);
-    if (spawnError != 0) {
-        ::close(outPipe[0]);
-        ::close(errPipe[0]);
-        outcome.startError = "cannot start " + request.program + ": " + std::strerror(spawnError);
+    QElapsedTimer clock;
+    clock.start();
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        outcome.startError =
+            "cannot start " + request.program + ": " + process.errorString().toStdString();
         return outcome;
     }
     outcome.started = true;
-
-    collectOutput(outPipe[0], errPipe[0], pid, started + request.timeout, outcome);
-
-    int status = 0;
-    rusage usage{};
-    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    // False too for a child already reaped, which is no time out.
+    if (!process.waitForFinished(static_cast<int>(request.timeout.count())) &&
+        process.state() != QProcess::NotRunning) {
+        outcome.timedOut = true;
+        process.kill();
+        process.waitForFinished(-1);
     }
-    outcome.seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    // ru_maxrss is in KiB on Linux.
-    outcome.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    if (WIFEXITED(status)) {
+    outcome.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    outcome.out = bytes(process.readAllStandardOutput());
+    outcome.err = bytes(process.readAllStandardError());
+    if (process.exitStatus() == QProcess::NormalExit) {
         outcome.exited = true;
-        outcome.status = WEXITSTATUS(status);
-    } else if (WIFSIGNALED(status)) {
-        outcome.signal = WTERMSIG(status);
+        outcome.status = process.exitCode();
+    } else {
+        // On Unix QProcess keeps the signal that ended the child as its code.
+        outcome.signal = process.exitCode();
     }
     return outcome;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // Runs a program as a child process the way the tests and the benchmarks
-// need it: its own arguments, environment and working directory, standard
-// input from /dev/null, both output streams captured, a time limit, and
-// what it cost.
+// need it, through QProcess: its own arguments, environment and working
+// directory, standard input from /dev/null, both output streams captured,
+// a time limit, and how long it took.
 
 #include <chrono>
 #include <filesystem>
@@ -14,23 +14,22 @@ namespace testing_support {
 
 struct ProcessRequest {
     std::string program{};                    // a path, not looked up in PATH
-    std::vector<std::string> arguments{};     // after the program's own name
-    std::vector<std::string> environment{};   // exactly these NAME=value entries
+    std::vector<std::string> arguments{};     // after its own name; UTF-8, as QProcess passes
+    std::vector<std::string> environment{};   // exactly these NAME=value entries, UTF-8
     std::filesystem::path workingDirectory{}; // empty: this process's own
     std::chrono::milliseconds timeout{60'000};
 };
 
 struct ProcessOutcome {
     bool started = false;
-    std::string startError; // why it could not start
+    std::string startError; // why it could not start, or an argument not UTF-8
     bool exited = false;    // ended by exit(), not by a signal
     int status = -1;        // the exit status; -1 unless it exited
     int signal = 0;         // when a signal ended it
     bool timedOut = false;  // killed for running out of time
     std::string out;
     std::string err;
-    double seconds = 0;    // from the spawn to the child reaped
-    double peakRssMiB = 0; // the child's peak resident memory
+    double seconds = 0; // from its start to its end
 
     bool exitedWith(int expected) const { return exited && status == expected; }
 };

@@ -97,6 +97,9 @@ TEST_F(DedarStartup, ShownHeadlessItQuitsWhenTheLibraryPreloadedIntoItSaysSo)
     EXPECT_FALSE(outcome.timedOut);
     EXPECT_TRUE(outcome.exitedWith(0)) << outcome.status << " signal " << outcome.signal;
     EXPECT_EQ(outcome.out, "");
+    // What the start-up benchmark reads of its memory.
+    EXPECT_NE(outcome.err.find("dedar-quit-when-idle: peak resident memory "), std::string::npos)
+        << outcome.err;
 }
 
 TEST_F(DedarStartup, HasNoSwitchOfItsOwnToQuitEarly)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,11 +44,12 @@ ProcessOutcome run(const char* program, std::vector<std::string> arguments, int 
     return outcome;
 }
 
-// The page as man renders it for a terminal, formatting stripped, wide
-// enough that no option's text is wrapped.
-std::string rendered(const Page& page)
+// The page as man renders it for a terminal `width` columns wide,
+// formatting stripped; by default wide enough that no option's text is
+// wrapped.
+std::string rendered(const Page& page, int width = 250)
 {
-    const ProcessOutcome outcome = run(DEDAR_MAN, {"-E", "UTF-8", "-l", pagePath(page)}, 250);
+    const ProcessOutcome outcome = run(DEDAR_MAN, {"-E", "UTF-8", "-l", pagePath(page)}, width);
     EXPECT_TRUE(outcome.exitedWith(0)) << page.path << '\n' << outcome.err;
     return outcome.out;
 }
@@ -74,6 +76,34 @@ TEST_F(ManualPages, NameTheirProgram)
         EXPECT_TRUE(outcome.exitedWith(0)) << page.path << '\n' << outcome.err;
         EXPECT_NE(outcome.out.find(": \"" + page.program + " - "), std::string::npos)
             << page.path << ": " << outcome.out;
+    }
+}
+
+// Wrapped as a narrow and a usual terminal wraps them, no line starts
+// with a closing mark nor ends with an opening one, as in Chinese print.
+TEST_F(ManualPages, WrapAsChineseIsSet)
+{
+    const std::vector<std::string> closing = {"，", "。", "、", "；", "：", "？", "！", "）", "》",
+                                              "〉", "」", "』", "】", "〕", "”",  "’",  "…"};
+    const std::vector<std::string> opening = {"（", "《", "〈", "「", "『", "【", "〔", "“", "‘"};
+    for (const Page& page : kPages) {
+        for (int width : {40, 80}) {
+            std::istringstream lines(rendered(page, width));
+            int textLines = 0;
+            for (std::string line; std::getline(lines, line);) {
+                const std::string text =
+                    line.substr(std::min(line.find_first_not_of(' '), line.size()));
+                for (const std::string& mark : closing)
+                    EXPECT_FALSE(text.starts_with(mark))
+                        << page.path << " at " << width << ": " << line;
+                for (const std::string& mark : opening)
+                    EXPECT_FALSE(text.ends_with(mark))
+                        << page.path << " at " << width << ": " << line;
+                textLines += text.empty() ? 0 : 1;
+            }
+            // The pages hold real text at that width, not an error.
+            EXPECT_GT(textLines, 20) << page.path << " at " << width;
+        }
     }
 }
 

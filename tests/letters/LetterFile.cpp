@@ -3,6 +3,7 @@
 #include "letters/LetterFile.h"
 #include "letters/LetterBuffer.h"
 
+#include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/GbkLiteral.h"
@@ -182,14 +183,20 @@ TEST_F(LetterFileTest, DirectoryInTheTargetsPlaceIsRefusedAndLeftAsItWas)
     EXPECT_EQ(listDirectory(scratch()), Names{"qtx.txt"});
 }
 
+// Run by a user whom permission bits bind, as root (CI) is not.
 TEST_F(LetterFileTest, WriteProtectedLetterIsRefusedAndKept)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not bind root";
     writeFileBytes("qtx.txt", "protected\r\n");
     fs::permissions("qtx.txt", fs::perms::owner_read);
-    EXPECT_EQ(errorText([&] { replaceFile("qtx.txt", sample()); }),
-              "File access denied: qtx.txt (Permission denied)");
+    const std::string text = testing_support::asOrdinaryUser(scratch(), [] {
+        try {
+            replaceFile("qtx.txt", sample());
+        } catch (const LetterFileError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no LetterFileError");
+    });
+    EXPECT_EQ(text, "File access denied: qtx.txt (Permission denied)");
     EXPECT_EQ(readFileBytes("qtx.txt"), "protected\r\n");
     EXPECT_EQ(listDirectory(scratch()), Names{"qtx.txt"});
 }

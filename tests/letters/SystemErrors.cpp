@@ -18,48 +18,28 @@ namespace {
 using testing_support::gbk;
 using testing_support::InScratchDirectory;
 
-// Builds zh_CN.UTF-8 into a folder of its own, so the test needs no
-// locale installed on the machine.
+// The C library's messages in Chinese under the C.UTF-8 locale, which
+// every system has: gettext follows LANGUAGE there as in zh_CN.UTF-8, and
+// the locale's character set is the same, so no locale has to be built.
 class ChineseLocale : public InScratchDirectory {
 protected:
-    static void SetUpTestSuite()
-    {
-        char pattern[] = "/tmp/dedar-locale-XXXXXX";
-        if (mkdtemp(pattern) == nullptr)
-            return;
-        localeDir_ = pattern;
-        const std::string command =
-            "localedef -i zh_CN -f UTF-8 '" + localeDir_.string() + "/zh_CN.UTF-8' >/dev/null 2>&1";
-        built_ = std::system(command.c_str()) == 0;
-    }
-
-    static void TearDownTestSuite()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(localeDir_, ignored);
-    }
-
     void SetUp() override
     {
-        if (!built_)
-            GTEST_SKIP() << "localedef cannot build zh_CN.UTF-8 here";
-        setenv("LOCPATH", localeDir_.c_str(), 1);
-        ASSERT_NE(std::setlocale(LC_ALL, "zh_CN.UTF-8"), nullptr);
-        // Without Chinese messages for the C library the test proves nothing.
-        if (std::string(std::strerror(ENOENT)) == "No such file or directory")
-            GTEST_SKIP() << "the C library has no Chinese messages here";
+        ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+        setenv("LANGUAGE", "zh_CN", 1);
+        // Without Chinese messages the test would prove nothing;
+        // scripts/install-deps installs them (libc-l10n).
+        ASSERT_NE(std::string(std::strerror(ENOENT)), "No such file or directory")
+            << "the C library has no Chinese messages here";
     }
 
     void TearDown() override
     {
         std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
+        unsetenv("LANGUAGE");
     }
 
     static std::string utf8Reason(int errorNumber) { return std::strerror(errorNumber); }
-
-    static inline std::filesystem::path localeDir_;
-    static inline bool built_ = false;
 };
 
 TEST_F(ChineseLocale, PreviewErrorCarriesTheReasonInUtf8)

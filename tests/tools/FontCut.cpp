@@ -4,6 +4,8 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
 
+#include <QList>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <hb.h>
@@ -37,20 +39,11 @@ testing_support::ProcessOutcome collect(const std::vector<std::string>& sources)
     return runFontCut(arguments);
 }
 
-// The code points of UTF-8 text that holds no more than three-byte ones.
+// The code points of UTF-8 text.
 std::u32string codePoints(const std::string& utf8)
 {
-    std::u32string text;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : 3;
-        char32_t c = length == 1 ? lead : lead & (length == 2 ? 0x1f : 0x0f);
-        for (size_t k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
-        text.push_back(c);
-        i += length;
-    }
-    return text;
+    const QList<uint> points = QString::fromStdString(utf8).toUcs4();
+    return {points.begin(), points.end()};
 }
 
 // The characters a font file maps to glyphs.

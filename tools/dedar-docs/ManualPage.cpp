@@ -6,6 +6,9 @@
 #include "letters/LetterFileTable.h"
 #include "letters/LetterType.h"
 
+#include <QList>
+#include <QString>
+
 #include <algorithm>
 
 namespace app::manual {
@@ -40,24 +43,6 @@ std::string entry(const OptionHelp& option)
     return text + roff(option.text) + '\n';
 }
 
-// The length of the UTF-8 sequence its lead byte starts; the pages are
-// ours, so they are well formed.
-std::size_t sequenceLength(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-char32_t decode(std::string_view sequence)
-{
-    const auto lead = static_cast<unsigned char>(sequence.front());
-    if (sequence.size() == 1)
-        return lead;
-    char32_t point = lead & (0x7F >> sequence.size());
-    for (char c : sequence.substr(1))
-        point = (point << 6) | (static_cast<unsigned char>(c) & 0x3F);
-    return point;
-}
-
 bool isChinese(char32_t point)
 {
     // Ideographs, CJK punctuation and full-width forms, and the ellipsis.
@@ -81,16 +66,12 @@ std::string withBreakPoints(std::string_view line)
 {
     std::string result;
     char32_t previous = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        const std::size_t length =
-            std::min(sequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
-        const std::string_view sequence = line.substr(i, length);
-        const char32_t point = decode(sequence);
+    for (const char32_t point :
+         QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).toUcs4()) {
         if (mayBreakBetween(previous, point))
             result += "\\:";
-        result += sequence;
+        result += QString::fromUcs4(&point, 1).toStdString();
         previous = point;
-        i += length;
     }
     return result;
 }
