@@ -14,11 +14,20 @@ using Role = FormParagraph::Role;
 // Glyphs of one face in a row, drawn as one run.
 class RunBuilder {
 public:
-    void add(const QRawFont& font, quint32 glyph, QPointF at)
+    explicit RunBuilder(qsizetype glyphs)
     {
-        if (!glyphs_.isEmpty() && !(font == font_))
+        glyphs_.reserve(glyphs);
+        positions_.reserve(glyphs);
+    }
+
+    // `face` tells the faces apart: the cut, or one it falls back on.
+    void add(const QRawFont& font, int face, quint32 glyph, QPointF at)
+    {
+        if (!glyphs_.isEmpty() && face != face_)
             finish();
-        font_ = font;
+        if (glyphs_.isEmpty())
+            font_ = font;
+        face_ = face;
         glyphs_.append(glyph);
         positions_.append(at);
     }
@@ -42,6 +51,7 @@ public:
 
 private:
     QRawFont font_;
+    int face_ = -1;
     QList<quint32> glyphs_;
     QList<QPointF> positions_;
     std::vector<QGlyphRun> runs_;
@@ -104,7 +114,7 @@ LetterLayout::SetLine LetterLayout::glyphsOf(const ShapedParagraph& shaped, cons
                                              const std::vector<qreal>& positions) const
 {
     SetLine set;
-    RunBuilder runs;
+    RunBuilder runs(line.inkEnd - line.first);
     const auto& characters = shaped.characters();
     for (qsizetype i = line.first; i < line.inkEnd; ++i) {
         const ShapedCharacter& character = characters[static_cast<std::size_t>(i)];
@@ -121,7 +131,7 @@ LetterLayout::SetLine LetterLayout::glyphsOf(const ShapedParagraph& shaped, cons
                 one.setPositions({QPointF(0, 0)});
                 set.stretched.push_back({one, QPointF(x, 0), character.stretch});
             } else {
-                runs.add(font, glyph, QPointF(x, 0));
+                runs.add(font, character.font, glyph, QPointF(x, 0));
             }
             x += shaped.advances()[static_cast<std::size_t>(g)] * character.stretch;
         }

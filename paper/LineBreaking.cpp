@@ -47,23 +47,41 @@ std::vector<qsizetype> boundaries(QStringView text, QTextBoundaryFinder::Boundar
 
 } // namespace
 
+// The marks are looked up for every character of a letter, several times:
+// a switch, not a search of a string.
 bool isClosingPunctuation(QChar character)
 {
-    static const QString closing =
-        QStringLiteral("，。、；：？！）》」』”’…‥〉】〕〗｝］．｡､,.;:?!)]}");
-    return closing.contains(character);
+    switch (character.unicode()) {
+    case u'，': case u'。': case u'、': case u'；': case u'：': case u'？': case u'！':
+    case u'）': case u'》': case u'」': case u'』': case u'”': case u'’': case u'…':
+    case u'‥': case u'〉': case u'】': case u'〕': case u'〗': case u'｝': case u'］':
+    case u'．': case u'｡': case u'､': case u',': case u'.': case u';': case u':':
+    case u'?': case u'!': case u')': case u']': case u'}':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isOpeningPunctuation(QChar character)
 {
-    static const QString opening = QStringLiteral("（《「『“‘〈【〔〖｛［([{");
-    return opening.contains(character);
+    switch (character.unicode()) {
+    case u'（': case u'《': case u'「': case u'『': case u'“': case u'‘': case u'〈':
+    case u'【': case u'〔': case u'〖': case u'｛': case u'［': case u'(': case u'[': case u'{':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool cannotStartLine(QChar character)
 {
-    static const QString belonging = QStringLiteral("%％‰℃·・〃");
-    return isClosingPunctuation(character) || belonging.contains(character);
+    switch (character.unicode()) {
+    case u'%': case u'％': case u'‰': case u'℃': case u'·': case u'・': case u'〃':
+        return true;
+    default:
+        return isClosingPunctuation(character);
+    }
 }
 
 bool isBlank(QChar character)
@@ -79,21 +97,42 @@ QStringView indentOf(QStringView line)
     return line.first(blanks);
 }
 
-std::vector<qsizetype> breakOpportunities(QStringView text, BreakStyle style)
+std::vector<qsizetype> breakOpportunities(QStringView text, BreakStyle style,
+                                          const std::vector<qsizetype>& characterStarts)
 {
+    std::vector<qsizetype> found;
     if (style == BreakStyle::Name) {
-        return boundaries(text, QTextBoundaryFinder::Grapheme, [&](qsizetype at) {
-            return endsAName(text, at) && keepsTheRules(text, at);
-        });
+        for (qsizetype at : characterStarts) {
+            if (endsAName(text, at) && keepsTheRules(text, at))
+                found.push_back(at);
+        }
+        return found;
     }
     return boundaries(text, QTextBoundaryFinder::Line,
                       [&](qsizetype at) { return keepsTheRules(text, at); });
 }
 
-std::vector<qsizetype> characterBreaks(QStringView text, bool keepingTheRules)
+std::vector<qsizetype> breakOpportunities(QStringView text, BreakStyle style)
 {
-    return boundaries(text, QTextBoundaryFinder::Grapheme,
-                      [&](qsizetype at) { return !keepingTheRules || keepsTheRules(text, at); });
+    return breakOpportunities(text, style, characterBreaks(text, false));
+}
+
+std::vector<qsizetype> keepingTheRules(QStringView text, const std::vector<qsizetype>& positions)
+{
+    std::vector<qsizetype> kept;
+    kept.reserve(positions.size());
+    for (qsizetype at : positions) {
+        if (keepsTheRules(text, at))
+            kept.push_back(at);
+    }
+    return kept;
+}
+
+std::vector<qsizetype> characterBreaks(QStringView text, bool keepingRules)
+{
+    const std::vector<qsizetype> all =
+        boundaries(text, QTextBoundaryFinder::Grapheme, [](qsizetype) { return true; });
+    return keepingRules ? keepingTheRules(text, all) : all;
 }
 
 } // namespace paper

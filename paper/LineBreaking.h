@@ -32,6 +32,12 @@ enum class BreakStyle {
 // The positions in `text` (from 1 to its size - 1) before which a line may
 // begin, in order.
 std::vector<qsizetype> breakOpportunities(QStringView text, BreakStyle style);
+// The same, given the positions between its characters (characterBreaks()
+// without the rules), found once.
+std::vector<qsizetype> breakOpportunities(QStringView text, BreakStyle style,
+                                          const std::vector<qsizetype>& characterStarts);
+// Those of `positions` before which a line may begin under the rules.
+std::vector<qsizetype> keepingTheRules(QStringView text, const std::vector<qsizetype>& positions);
 
 // The positions between two characters (grapheme clusters) before which a
 // line may begin under the rules above, for a run too long for any good

@@ -1,7 +1,7 @@
 #include "ShapedParagraph.h"
 
 #include <QGlyphRun>
-#include <QTextBoundaryFinder>
+#include <QHash>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -78,10 +78,29 @@ void ShapedParagraph::shape(const SizedFace& face)
     for (const QPointF& advance : advances)
         advances_.push_back(advance.x());
 
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text_);
+    // A character is a code point with the marks that combine with it; a
+    // letter holds no clusters more complex than that.
+    characters_.reserve(static_cast<std::size_t>(text_.size()));
+    set_.reserve(static_cast<std::size_t>(text_.size()));
+    const auto codePointEnd = [&](qsizetype at) {
+        return at + (text_[at].isHighSurrogate() && at + 1 < text_.size() &&
+                             text_[at + 1].isLowSurrogate()
+                         ? 2
+                         : 1);
+    };
+    const auto combines = [&](qsizetype at) {
+        const char32_t point = firstCodePoint(QStringView(text_).sliced(at));
+        const QChar::Category category = QChar::category(point);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+               category == QChar::Mark_Enclosing || point == 0x200d ||
+               (point >= 0xfe00 && point <= 0xfe0f);
+    };
     qsizetype start = 0;
     int glyph = 0;
-    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+    while (start < text_.size()) {
+        qsizetype end = codePointEnd(start);
+        while (end < text_.size() && combines(end))
+            end = codePointEnd(end);
         ShapedCharacter character{start, end - start, glyph, 0};
         for (qsizetype at = start; at < end; ++at) {
             if (!text_[at].isLowSurrogate())
@@ -147,12 +166,18 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
     // half: a PDF reader takes two characters that overlap by half their
     // width for one line broken in two.
     const qreal squeeze = em * 0.49;
-    // Where a mark's ink lies in its cell, from its outline.
+    // Where a mark's ink lies in its cell, from its outline, read once for
+    // each glyph of the cut.
+    QHash<quint32, QRectF> outlines;
     const auto ink = [&](const ShapedCharacter& character) {
         const QRawFont& font = fonts_[static_cast<std::size_t>(character.font)];
-        const QRectF box =
-            font.boundingRect(glyphs_[static_cast<std::size_t>(character.firstGlyph)]);
-        return box.translated(character.inkOffset, 0);
+        const quint32 glyph = glyphs_[static_cast<std::size_t>(character.firstGlyph)];
+        if (character.font != 0)
+            return font.boundingRect(glyph).translated(character.inkOffset, 0);
+        auto known = outlines.constFind(glyph);
+        if (known == outlines.constEnd())
+            known = outlines.insert(glyph, font.boundingRect(glyph));
+        return known->translated(character.inkOffset, 0);
     };
     std::vector<char> kinds(characters_.size(), 0); // 'o'pening, 'c'losing, or none
     for (std::size_t i = 0; i < characters_.size(); ++i) {
@@ -221,11 +246,16 @@ void ShapedParagraph::findBreaks(BreakStyle style)
         }
         return indexes;
     };
-    breaks_.good = toCharacters(breakOpportunities(text_, style));
-    breaks_.keepRules = toCharacters(characterBreaks(text_, true));
-    breaks_.anywhere = toCharacters(characterBreaks(text_, false));
+    // The characters' own starts are the positions between them.
+    std::vector<qsizetype> between;
+    between.reserve(characters_.size());
+    for (std::size_t i = 1; i < characters_.size(); ++i)
+        between.push_back(characters_[i].start);
+    breaks_.good = toCharacters(breakOpportunities(text_, style, between));
+    breaks_.keepRules = toCharacters(keepingTheRules(text_, between));
+    breaks_.anywhere = toCharacters(between);
     if (style == BreakStyle::Name && breaks_.good.empty())
-        breaks_.good = toCharacters(breakOpportunities(text_, BreakStyle::Prose));
+        breaks_.good = toCharacters(breakOpportunities(text_, BreakStyle::Prose, between));
 }
 
 } // namespace paper

@@ -37,9 +37,19 @@ std::size_t indexOf(LetterFace face)
 // of page numbers; each once, in order.
 std::u32string charactersOf(const QString& letter, const QString& date)
 {
-    std::u32string characters = (letter + date + QStringLiteral("0123456789")).toStdU32String();
+    // Marked off in a table of every code point rather than sorted: a long
+    // letter has many characters but few different ones.
+    std::vector<bool> seen(0x110000, false);
+    std::u32string characters;
+    for (const QString& text : {letter, date, QStringLiteral("0123456789")}) {
+        for (char32_t character : text.toStdU32String()) {
+            if (character < seen.size() && !seen[character]) {
+                seen[character] = true;
+                characters.push_back(character);
+            }
+        }
+    }
     std::sort(characters.begin(), characters.end());
-    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
     return characters;
 }
 
