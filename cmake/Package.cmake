@@ -34,8 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # to fcitx5 through its plugin. Qt's Wayland plugin lets the program run
 # natively in a Wayland session (GNOME's, on Debian) instead of through
 # XWayland. The about box opens its web and mail links with the desktop's
-# opener, xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fcitx5-frontend-qt6 | ibus, qt6-wayland, xdg-utils")
+# opener, xdg-open. Letters printed in 楷体 take LXGW WenKai.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fcitx5-frontend-qt6 | ibus, qt6-wayland, xdg-utils, fonts-lxgw-wenkai")
 
 # The help lookup is compiled in from the install prefix, so a package must
 # come from a build configured for the prefix it installs into.

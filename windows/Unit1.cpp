@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QKeySequence>
+#include <QMenu>
 
 namespace {
 
@@ -130,6 +131,8 @@ void TForm1::setUpLooks()
 
 void TForm1::connectEvents()
 {
+    platform::onEvent(ui->N2, &QMenu::aboutToShow, this, [this] { offerInstalledFaces(); });
+    ui->N18->setToolTipsVisible(true);
     platform::onEvent(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     platform::onEvent(ui->BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     platform::onEvent(ui->BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
@@ -155,6 +158,7 @@ void TForm1::FormCreate()
 {
     ui->Memo1->clear();
     enableLetterCommands();
+    offerInstalledFaces();
     fileTable_.resetToDefaults();
 }
 
@@ -257,6 +261,17 @@ void TForm1::W1Click()
     platform::runModal(*wizard_);
 }
 
+void TForm1::offerInstalledFaces()
+{
+    // Asked again each time 选项 opens, so that a face installed while the
+    // program runs is offered.
+    const bool kai = typesetter_.isInstalled(paper::LetterFace::Kai);
+    ui->N20->setEnabled(kai);
+    ui->N20->setToolTip(kai ? QString() : QStringLiteral("楷体需要安装 fonts-lxgw-wenkai 软件包"));
+    if (!kai && ui->N20->isChecked())
+        ui->N19->setChecked(true);
+}
+
 paper::LetterOnPaper TForm1::letterOnPaper() const
 {
     paper::Paper chosen = paper::Paper::Plain;
@@ -266,7 +281,9 @@ paper::LetterOnPaper TForm1::letterOnPaper() const
         chosen = paper::Paper::Cloud;
     paper::LetterOnPaper letter{.text = ui->Memo1->toPlainText(),
                                 .fileName = widgets::fromGbk(previewFileName_),
-                                .paper = chosen};
+                                .paper = chosen,
+                                .face = ui->N20->isChecked() ? paper::LetterFace::Kai
+                                                             : paper::LetterFace::Song};
     if (ui->N16->isChecked())
         letter.date = clock_().date();
     letter.sender = widgets::fromGbk(previewNames_.sender());

@@ -89,6 +89,8 @@ private:
     // The letter in the preview, on the paper chosen under 信纸(&L),
     // dated today unless 落款日期(&D) is off.
     paper::LetterOnPaper letterOnPaper() const;
+    // 楷体 only when its face is installed.
+    void offerInstalledFaces();
 
     std::unique_ptr<Ui::TForm1> ui;
     letters::LetterFileTable fileTable_;

@@ -13,8 +13,14 @@
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
+#include "tests/support/PdfChars.h"
 #include "tests/support/PdfTools.h"
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -34,10 +40,12 @@ class LetterForm : public InScratchDirectory {
 protected:
     paper::Typesetter typesetter;
 
-    std::filesystem::path exported(const QStringList& letter, QDate date = {})
+    std::filesystem::path exported(const QStringList& letter, QDate date = {},
+                                   paper::LetterFace face = paper::LetterFace::Song)
     {
         paper::LetterOnPaper onPaper{letter.join(QLatin1Char('\n')), QStringLiteral("qtx.txt")};
         onPaper.date = date;
+        onPaper.face = face;
         const std::filesystem::path path = scratch() / "letter.pdf";
         writeFileBytes(path, paper::letterPdf(typesetter, onPaper).toStdString());
         return path;
@@ -315,6 +323,112 @@ TEST(Typesetter, AHundredThousandCharactersLayOutOnPagesWithinTheMeasure)
         ASSERT_FALSE(paper::cannotStartLine(line.text.front())) << line.text.toStdString();
         ASSERT_FALSE(paper::isOpeningPunctuation(line.text.back())) << line.text.toStdString();
         ASSERT_LT(line.row, kPage.rowsPerPage);
+    }
+}
+
+// Each face in turn: 宋体 and 楷体 are set on the same grid by the same rules.
+class InEachFace : public LetterForm, public ::testing::WithParamInterface<paper::LetterFace> {};
+
+TEST_P(InEachFace, QuotesAndMarksStandInFullCellsOfTheGrid)
+{
+    const QStringList letter =
+        framed({QStringLiteral("我“爱”你，‘好’吗？"), QStringLiteral("    真“爱”（真的）。")});
+    const auto pdf = exported(letter, {}, GetParam());
+    const QList<PdfCharLine> lines = pdfCharLines(pdf);
+    ASSERT_GE(lines.size(), 3);
+    ASSERT_EQ(lines[1].text(), withoutBlanks(letter[1]));
+    // Where each character's cell starts, from the origins of the Han:
+    // 我 and 爱 are two cells apart, as are 爱 and 你, with a quote's cell
+    // between; the quotes' own glyphs may be narrower than their cells.
+    const QList<PdfChar>& chars = lines[1].chars;
+    EXPECT_NEAR(chars[2].box.left() - chars[0].box.left(), 2 * kEm, 0.02 * kEm);
+    EXPECT_NEAR(chars[4].box.left() - chars[2].box.left(), 2 * kEm, 0.02 * kEm);
+    // "，‘" meet: the comma gives up its blank half.
+    EXPECT_NEAR(chars[7].box.left() - chars[5].box.left(), 1.51 * kEm, 0.02 * kEm);
+    // The quote's ink stands in its cell on the side of what it encloses.
+    EXPECT_GE(chars[1].box.left(), chars[0].box.left() + kEm - 0.02 * kEm);
+    EXPECT_LE(chars[1].box.right(), chars[2].box.left() + 0.02 * kEm);
+    EXPECT_GE(chars[3].box.left(), chars[2].box.left() + kEm - 0.02 * kEm);
+
+    // The text layer gives back exactly the letter's characters.
+    QString back = withoutBlanks(pdfText(pdf));
+    back.remove(QLatin1Char('\n'));
+    back.remove(QLatin1Char('\f'));
+    EXPECT_EQ(back.toStdString(), withoutBlanks(letter.join(QString())).toStdString());
+    expectLetterForm(letter, pdf, false);
+}
+
+TEST_P(InEachFace, TheLetterIsCutFromItsOwnFaceAndEmbeddedOnce)
+{
+    const auto pdf = exported(sampleLetter(letters::LetterType::Invincible), {}, GetParam());
+    QStringList fonts = pdfFonts(pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(fonts.size(), 1) << pdfFonts(pdf).toStdString();
+    const bool kai = GetParam() == paper::LetterFace::Kai;
+    EXPECT_TRUE(fonts[0].contains(kai ? QStringLiteral("DedarLetterKai")
+                                      : QStringLiteral("DedarLetterSerif")))
+        << fonts[0].toStdString();
+    // The cut's outlines are the installed face's: a glyph drawn from the
+    // cut is the glyph of the face it is cut from, not of the other face.
+    QFont cut(paper::Typesetter::cutFamily(GetParam()));
+    cut.setStyleStrategy(QFont::NoFontMerging);
+    cut.setPixelSize(48);
+    QFont installed(typesetter.installedFamily(GetParam()));
+    installed.setStyleStrategy(QFont::NoFontMerging);
+    installed.setPixelSize(48);
+    // "爱" drawn from a family's own outline, 48 pixels high.
+    const auto drawn = [](const QString& family) {
+        QFont font(family);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setPixelSize(48);
+        const QRawFont raw = QRawFont::fromFont(font);
+        QImage picture(64, 64, QImage::Format_Grayscale8);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.translate(8, 52);
+        painter.fillPath(raw.pathForGlyph(raw.glyphIndexesForString(QStringLiteral("爱")).value(0)),
+                         Qt::black);
+        return picture;
+    };
+    // The share of pixels where two drawings differ.
+    const auto apart = [](const QImage& a, const QImage& b) {
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                differ += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 128 ? 1 : 0;
+        }
+        return differ / double(a.width() * a.height());
+    };
+    // Its own face's glyph, within what the installed collection's other
+    // languages change, and clearly not another face's: the other letter
+    // face, or the sans of the same family.
+    const QImage cutGlyph = drawn(paper::Typesetter::cutFamily(GetParam()));
+    EXPECT_LT(apart(cutGlyph, drawn(typesetter.installedFamily(GetParam()))), 0.01);
+    const paper::LetterFace other = kai ? paper::LetterFace::Song : paper::LetterFace::Kai;
+    EXPECT_GT(apart(cutGlyph, drawn(typesetter.installedFamily(other))), 0.05);
+    EXPECT_GT(apart(cutGlyph, drawn(QStringLiteral("Noto Sans CJK SC"))), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, InEachFace,
+                         ::testing::Values(paper::LetterFace::Song, paper::LetterFace::Kai),
+                         [](const auto& info) {
+                             return info.param == paper::LetterFace::Kai ? "Kai" : "Song";
+                         });
+
+TEST(Typesetter, AFaceThatIsNotInstalledIsSaidToBeMissingAndStopsTheLayout)
+{
+    paper::Typesetter typesetter;
+    EXPECT_TRUE(typesetter.isInstalled(paper::LetterFace::Kai));
+    typesetter.setInstalledFamily(paper::LetterFace::Kai, QStringLiteral("Dedar No Such Kai"));
+    EXPECT_FALSE(typesetter.isInstalled(paper::LetterFace::Kai));
+    EXPECT_TRUE(typesetter.isInstalled(paper::LetterFace::Song));
+    paper::LetterOnPaper letter{QStringLiteral("你好"), QStringLiteral("qtx.txt")};
+    letter.face = paper::LetterFace::Kai;
+    try {
+        typesetter.layOut(letter, paper::a4Page());
+        ADD_FAILURE() << "laid out without its face";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(),
+                     "Font not installed: Dedar No Such Kai, the face letters are printed in");
     }
 }
 
