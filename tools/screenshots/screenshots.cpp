@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -189,29 +190,51 @@ void mainWindowPictures(TForm1& main)
     save(&main, QStringLiteral("main-window.png"));
 }
 
-// The letter in the preview on each paper of 信纸(&L), exported as a PDF,
-// its first page rendered by poppler's pdftoppm.
+// A page of the letter in `pdf` rendered by poppler's pdftoppm as `picture`.
+void renderFirstPage(const QString& pdf, const QString& picture)
+{
+    const testing_support::ProcessOutcome render = testing_support::runProcess(
+        {.program = "/usr/bin/pdftoppm",
+         .arguments = {"-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile", pdf.toStdString(),
+                       output.filePath(picture).toStdString()},
+         .environment = testing_support::environmentWith({})});
+    if (!render.exitedWith(0))
+        fail(QStringLiteral("pdftoppm could not render the letter: %1")
+                 .arg(QString::fromStdString(render.startError + render.err)));
+}
+
+// The letter in the preview on each paper of 信纸(&L), and in 楷体 on the
+// red-ruled one, exported as a PDF, its first page rendered by poppler;
+// and the top of the picture for a phone, as a phone's screen shows it.
 void letterPaperPictures(TForm1& main)
 {
     const struct {
-        const char* entry;
+        const char* paper;
+        const char* face;
         const char* picture;
-    } papers[] = {{"N13", "paper-plain"}, {"N14", "paper-red-ruled"}, {"N15", "paper-cloud"}};
+    } papers[] = {{"N13", "N19", "paper-plain"},
+                  {"N14", "N19", "paper-red-ruled"},
+                  {"N15", "N19", "paper-cloud"},
+                  {"N14", "N20", "paper-kai"}};
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("letter.pdf"));
     platform::setSaveFileAnswerer([&pdf](const platform::SaveFileRequest&) { return pdf; });
     for (const auto& paper : papers) {
-        menuEntry(&main, paper.entry)->trigger();
+        menuEntry(&main, paper.paper)->trigger();
+        menuEntry(&main, paper.face)->trigger();
         menuEntry(&main, "N9")->trigger();
-        const testing_support::ProcessOutcome render = testing_support::runProcess(
-            {.program = "/usr/bin/pdftoppm",
-             .arguments = {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile",
-                           pdf.toStdString(),
-                           output.filePath(QString::fromLatin1(paper.picture)).toStdString()},
-             .environment = testing_support::environmentWith({})});
-        if (!render.exitedWith(0))
-            fail(QStringLiteral("pdftoppm could not render the letter: %1")
-                     .arg(QString::fromStdString(render.startError + render.err)));
+        renderFirstPage(pdf, QString::fromLatin1(paper.picture));
     }
+    const QString png = QDir::current().absoluteFilePath(QStringLiteral("letter.png"));
+    platform::setSaveFileAnswerer([&png](const platform::SaveFileRequest&) { return png; });
+    menuEntry(&main, "N14")->trigger();
+    menuEntry(&main, "N19")->trigger();
+    menuEntry(&main, "N11")->trigger();
+    const QImage phone(png);
+    if (phone.isNull())
+        fail(QStringLiteral("the picture for a phone was not written"));
+    else if (!phone.copy(0, 0, phone.width(), std::min(phone.height(), 1920))
+                  .save(output.filePath(QStringLiteral("picture.png"))))
+        fail(QStringLiteral("cannot save picture.png"));
     platform::setSaveFileAnswerer({});
     menuEntry(&main, "N13")->trigger();
 }
@@ -366,7 +389,9 @@ int main(int argc, char** argv)
     platform::setBoxAnswerer(answerUnexpectedBox);
 
     try {
-        ProgramWindows windows;
+        // Every letter dated the same day, so that the pictures only change
+        // when the program does.
+        ProgramWindows windows([] { return QDateTime(QDate(2026, 12, 17), QTime(20, 0)); });
         TForm1& main = *windows.Form1;
         main.show();
         settle();
