@@ -68,6 +68,16 @@ double micros(Clock::duration duration, benchmark::State& state)
            static_cast<double>(state.iterations());
 }
 
+// Both times, their ratio and whether it meets `target`.
+void report(benchmark::State& state, Clock::duration ours, Clock::duration plain, double target)
+{
+    const double ratio = micros(ours, state) / micros(plain, state);
+    state.counters["ours_ms"] = micros(ours, state) / 1000;
+    state.counters["plain_ms"] = micros(plain, state) / 1000;
+    state.counters["ratio"] = ratio;
+    state.SetLabel(bench_support::verdict(ratio, target));
+}
+
 void BM_LayoutOverPlainQTextLayout(benchmark::State& state)
 {
     const int characters = static_cast<int>(state.range(0));
@@ -87,11 +97,7 @@ void BM_LayoutOverPlainQTextLayout(benchmark::State& state)
         ours += t1 - t0;
         plain += t2 - t1;
     }
-    const double ratio = micros(ours, state) / micros(plain, state);
-    state.counters["ours_ms"] = micros(ours, state) / 1000;
-    state.counters["plain_ms"] = micros(plain, state) / 1000;
-    state.counters["ratio"] = ratio;
-    state.SetLabel(bench_support::verdict(ratio, layoutTarget(characters)));
+    report(state, ours, plain, layoutTarget(characters));
 }
 
 // A plain QPdfWriter writing the letter's lines in the cut face, and rules
@@ -141,11 +147,7 @@ void BM_PdfExportOverPlainQPdfWriter(benchmark::State& state)
         ours += t1 - t0;
         plain += t2 - t1;
     }
-    const double ratio = micros(ours, state) / micros(plain, state);
-    state.counters["ours_ms"] = micros(ours, state) / 1000;
-    state.counters["plain_ms"] = micros(plain, state) / 1000;
-    state.counters["ratio"] = ratio;
-    state.SetLabel(bench_support::verdict(ratio, kExportTarget));
+    report(state, ours, plain, kExportTarget);
 }
 
 BENCHMARK(BM_LayoutOverPlainQTextLayout)
