@@ -1,19 +1,26 @@
 // The letter on paper against Qt's own yardsticks, in the same run: laying
 // a long answer out against a plain QTextLayout breaking the same text to
-// the same width, and a PDF export against a plain QPdfWriter writing the
-// same text and rules.
+// the same width, a PDF export against a plain QPdfWriter writing the same
+// text and rules, and opening the preview against a bare
+// QPrintPreviewDialog painting the same pages.
 #include "bench/support/Ratios.h"
 
 #include "paper/LetterExports.h"
 #include "paper/LetterLayout.h"
+#include "paper/LetterPages.h"
+#include "paper/LetterPrinting.h"
 #include "paper/PageGeometry.h"
 #include "paper/Typesetter.h"
+#include "platform/ModalWindows.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -150,12 +157,45 @@ void BM_PdfExportOverPlainQPdfWriter(benchmark::State& state)
     report(state, ours, plain, kExportTarget);
 }
 
+// Qt's own preview dialog painting the same pages, closed as soon as it
+// has shown them.
+void plainPreview(const paper::LetterLayout& layout, paper::Paper paper)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter* pages) { paper::paintLetterPages(*pages, layout, paper, {}); });
+    QTimer::singleShot(0, &dialog, &QDialog::reject);
+    dialog.exec();
+}
+
+void BM_PreviewOverBareQPrintPreviewDialog(benchmark::State& state)
+{
+    paper::Typesetter typesetter;
+    paper::LetterOnPaper letter = letterWith(answerOf(2000));
+    letter.paper = paper::Paper::RedRuled;
+    const auto layout = typesetter.layOut(letter, paper::a4Page());
+    Clock::duration ours{}, plain{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        platform::driveNextModal([](QDialog& dialog) { dialog.reject(); });
+        paper::previewLetter(nullptr, typesetter, letter);
+        const auto t1 = Clock::now();
+        plainPreview(*layout, letter.paper);
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        plain += t2 - t1;
+    }
+    report(state, ours, plain, kExportTarget);
+}
+
 BENCHMARK(BM_LayoutOverPlainQTextLayout)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_PdfExportOverPlainQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PreviewOverBareQPrintPreviewDialog)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
