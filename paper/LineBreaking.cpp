@@ -3,6 +3,9 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <array>
+
 namespace paper {
 
 namespace {
@@ -45,43 +48,41 @@ std::vector<qsizetype> boundaries(QStringView text, QTextBoundaryFinder::Boundar
     return found;
 }
 
+// The marks are looked up for every character of a letter, several times:
+// in a table sorted when the program is built, not by searching a string.
+template <std::size_t N>
+constexpr std::array<char16_t, N - 1> sortedMarks(const char16_t (&marks)[N])
+{
+    std::array<char16_t, N - 1> sorted{};
+    std::copy(marks, marks + N - 1, sorted.begin());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+constexpr auto kClosing = sortedMarks(u"，。、；：？！）》」』”’…‥〉】〕〗｝］．｡､,.;:?!)]}");
+constexpr auto kOpening = sortedMarks(u"（《「『“‘〈【〔〖｛［([{");
+constexpr auto kBelonging = sortedMarks(u"%％‰℃·・〃");
+
+template <std::size_t N> bool isAmong(const std::array<char16_t, N>& marks, QChar character)
+{
+    return std::binary_search(marks.begin(), marks.end(), character.unicode());
+}
+
 } // namespace
 
-// The marks are looked up for every character of a letter, several times:
-// a switch, not a search of a string.
 bool isClosingPunctuation(QChar character)
 {
-    switch (character.unicode()) {
-    case u'，': case u'。': case u'、': case u'；': case u'：': case u'？': case u'！':
-    case u'）': case u'》': case u'」': case u'』': case u'”': case u'’': case u'…':
-    case u'‥': case u'〉': case u'】': case u'〕': case u'〗': case u'｝': case u'］':
-    case u'．': case u'｡': case u'､': case u',': case u'.': case u';': case u':':
-    case u'?': case u'!': case u')': case u']': case u'}':
-        return true;
-    default:
-        return false;
-    }
+    return isAmong(kClosing, character);
 }
 
 bool isOpeningPunctuation(QChar character)
 {
-    switch (character.unicode()) {
-    case u'（': case u'《': case u'「': case u'『': case u'“': case u'‘': case u'〈':
-    case u'【': case u'〔': case u'〖': case u'｛': case u'［': case u'(': case u'[': case u'{':
-        return true;
-    default:
-        return false;
-    }
+    return isAmong(kOpening, character);
 }
 
 bool cannotStartLine(QChar character)
 {
-    switch (character.unicode()) {
-    case u'%': case u'％': case u'‰': case u'℃': case u'·': case u'・': case u'〃':
-        return true;
-    default:
-        return isClosingPunctuation(character);
-    }
+    return isAmong(kBelonging, character) || isClosingPunctuation(character);
 }
 
 bool isBlank(QChar character)

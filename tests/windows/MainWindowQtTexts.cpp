@@ -2,12 +2,12 @@
 // language: Qt's buttons and menu entries translated, the program's own
 // words exactly as they are.
 
-#include "windows/Unit1.h"
 #include "windows/ProgramWindows.h"
+#include "windows/Unit1.h"
 
 #include "platform/QtTranslations.h"
-#include "tests/support/QtTexts.h"
 #include "tests/support/InScratchDirectory.h"
+#include "tests/support/QtTexts.h"
 #include "tests/support/Typing.h"
 
 #include <QAction>
