@@ -138,13 +138,17 @@ TEST_F(MainWindowStartup, MenusHoldTheirEntries)
           {"N11", "导出为图片(&I)..."},
           separator,
           {"N5", "退出(&Q)"}}},
-        {"选项(&S)", {{"N7", "设置..."}, {"N12", "信纸(&L)"}, {"N16", "落款日期(&D)"}}},
+        {"选项(&S)",
+         {{"N7", "设置..."}, {"N12", "信纸(&L)"}, {"N18", "字体(&T)"}, {"N16", "落款日期(&D)"}}},
         {"帮助(&H)", {{"N6", "内容(&C)"}, {"A1", "关于(&A)..."}}},
         {"信纸(&L)", {{"N13", "素笺"}, {"N14", "红格信笺"}, {"N15", "云纹信笺"}}},
+        {"字体(&T)", {{"N19", "宋体"}, {"N20", "楷体"}}},
     };
     QList<QAction*> bar = form()->menuBar()->actions();
     ASSERT_EQ(bar.size(), 3);
-    bar.append(child<QMenu>(form(), "N12")->menuAction()); // the submenu of 选项(&S)
+    // The submenus of 选项(&S).
+    bar.append(child<QMenu>(form(), "N12")->menuAction());
+    bar.append(child<QMenu>(form(), "N18")->menuAction());
     for (std::size_t m = 0; m < menus.size(); ++m) {
         EXPECT_EQ(bar[m]->text(), menus[m].title);
         QMenu* menu = bar[m]->menu();
