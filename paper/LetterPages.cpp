@@ -95,16 +95,29 @@ std::vector<PictureRows> letterPictureRows(const LetterLayout& layout)
 QImage letterPicture(const LetterLayout& layout, Paper paper, int index,
                      const ProgressReport& progress)
 {
+    QImage picture;
+    if (!drawLetterPicture(picture, layout, paper, index, progress))
+        return {};
+    return picture;
+}
+
+bool drawLetterPicture(QImage& picture, const LetterLayout& layout, Paper paper, int index,
+                       const ProgressReport& progress)
+{
     const std::vector<PictureRows> pictures = letterPictureRows(layout);
     const PictureRows rows = pictures.at(static_cast<std::size_t>(index));
     const bool last = index + 1 == static_cast<int>(pictures.size());
     const PageGeometry& geometry = layout.geometry();
-    const int width = static_cast<int>(std::lround(geometry.sheetWidth));
-    const int height = static_cast<int>(std::lround(geometry.heightFor(rows.count)));
-    QImage picture(width, height, QImage::Format_RGB32);
-    if (picture.isNull())
-        throw PaperError(
-            QStringLiteral("Cannot draw a picture of %1 × %2 pixels").arg(width).arg(height));
+    const QSize size(static_cast<int>(std::lround(geometry.sheetWidth)),
+                     static_cast<int>(std::lround(geometry.heightFor(rows.count))));
+    if (picture.size() != size || picture.format() != QImage::Format_RGB32) {
+        picture = QImage();
+        picture = QImage(size, QImage::Format_RGB32);
+        if (picture.isNull())
+            throw PaperError(QStringLiteral("Cannot draw a picture of %1 × %2 pixels")
+                                 .arg(size.width())
+                                 .arg(size.height()));
+    }
     picture.fill(Qt::white);
     // Its resolution is the one at which its characters are the letter's
     // size on paper, 14 pt.
@@ -123,9 +136,9 @@ QImage letterPicture(const LetterLayout& layout, Paper paper, int index,
         painter.restore();
         done += std::max(band, 1);
         if (progress && !progress({std::min(done, rows.count), rows.count, index + 1, sheets}))
-            return {};
+            return false;
     }
-    return picture;
+    return true;
 }
 
 QImage letterPicture(const LetterLayout& layout, Paper paper)

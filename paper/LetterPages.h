@@ -26,9 +26,10 @@ void paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Pap
 bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
                       const QString& deviceName, const ProgressReport& progress);
 
-// The tallest a picture is, in pixels, as phones and image libraries take
-// them.
-constexpr int kMaxPictureHeight = 16384;
+// The tallest a picture is, in pixels: within the 16,384 that phones and
+// image libraries take, and within ImageMagick's default limit of "16KP",
+// which it counts in thousands.
+constexpr int kMaxPictureHeight = 16000;
 
 // The rows of the tall sheet that one picture holds.
 struct PictureRows {
@@ -51,5 +52,11 @@ QImage letterPicture(const LetterLayout& layout, Paper paper, int index,
                      const ProgressReport& progress = {});
 // The first picture: the whole letter when it fits in one.
 QImage letterPicture(const LetterLayout& layout, Paper paper);
+// Draws picture `index` as letterPicture() does, into `picture`, whose
+// pixels are used again when it has the picture's size (and given up
+// first when it has not, so that only one picture's pixels are held);
+// false when `progress` said stop.
+bool drawLetterPicture(QImage& picture, const LetterLayout& layout, Paper paper, int index,
+                       const ProgressReport& progress = {});
 
 } // namespace paper

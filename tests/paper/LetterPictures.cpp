@@ -112,7 +112,7 @@ TEST_F(LetterPictures, ALongLetterIsSavedAsNumberedSheetsThatTogetherHoldEveryLi
         const QImage picture(QStringLiteral("qtx-%1.png").arg(number), "PNG");
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.width(), 1080);
-        EXPECT_LE(picture.height(), paper::kMaxPictureHeight);
+        EXPECT_LE(picture.height(), 16384);
         const QList<qreal> rules = rulesIn(picture, kRed, left, right);
         ASSERT_GE(rules.size(), 4);
         const int held = static_cast<int>(rules.size()) - 3; // a double rule at either end
