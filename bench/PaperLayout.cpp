@@ -2,7 +2,8 @@
 // a long answer out against a plain QTextLayout breaking the same text to
 // the same width, a PDF export against a plain QPdfWriter writing the same
 // text and rules, and opening the preview against a bare
-// QPrintPreviewDialog painting the same pages.
+// QPrintPreviewDialog painting the same pages. Then the memory the longest
+// letter's exports take at their peak, against one picture's pixels.
 #include "bench/support/Ratios.h"
 
 #include "paper/LetterExports.h"
@@ -25,6 +26,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -189,6 +194,84 @@ void BM_PreviewOverBareQPrintPreviewDialog(benchmark::State& state)
     report(state, ours, plain, kExportTarget);
 }
 
+// This process's resident memory now and at its peak since the peak was
+// last reset, in MiB.
+double residentMiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size())) / 1024;
+    }
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A scratch folder for what the exports write, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dedar-bench-XXXXXX");
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    QString file(const char* name) const { return QString::fromStdString(path_ / name); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Four answers of 32,767 characters, what the main window's fields hold.
+paper::LetterOnPaper longestLetter()
+{
+    QString text = QStringLiteral("亲爱的小红：\n");
+    for (int answer = 0; answer < 4; ++answer)
+        text += QStringLiteral("    ") + answerOf(32767) + QLatin1Char('\n');
+    return {text + QStringLiteral("  爱你的，\n张三"), QStringLiteral("qtx.txt"),
+            paper::Paper::Cloud};
+}
+
+// The peak memory of saving the longest letter, over what the process held
+// before its layout: the layout, then one picture's pixels (1080 x 16,000
+// x 4 bytes, 66 MiB) or the PDF, and what the encoder holds. Recorded,
+// not judged.
+void BM_LongestLetterExportPeakMemory(benchmark::State& state, bool pictures)
+{
+    paper::Typesetter typesetter;
+    const paper::LetterOnPaper letter = longestLetter();
+    const paper::PageGeometry geometry = pictures ? paper::phonePicture() : paper::a4Page();
+    typesetter.layOut(letter, geometry); // the cut is made once, before the measuring
+    ScratchFolder scratch;
+    double layoutMiB = 0;
+    double peakMiB = 0;
+    int sheets = 0;
+    for (auto _ : state) {
+        const double before = residentMiB("VmRSS:");
+        resetPeakMemory();
+        const auto layout = typesetter.layOut(letter, geometry);
+        layoutMiB = residentMiB("VmRSS:") - before;
+        const bool saved = pictures
+                               ? paper::saveLetterPictures(*layout, letter, scratch.file("qtx.png"))
+                               : paper::saveLetterPdf(*layout, letter, scratch.file("qtx.pdf"));
+        benchmark::DoNotOptimize(saved);
+        peakMiB = residentMiB("VmHWM:") - before;
+        sheets =
+            pictures ? static_cast<int>(paper::letterPictureRows(*layout).size()) : layout->pages();
+    }
+    const double pictureMiB = 1080.0 * paper::kMaxPictureHeight * 4 / (1024 * 1024);
+    state.counters["sheets"] = sheets;
+    state.counters["layout_MiB"] = layoutMiB;
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["picture_MiB"] = pictureMiB;
+    state.SetLabel(peakMiB <= layoutMiB + pictureMiB * 1.25 ? "within one picture and the layout"
+                                                            : "over one picture and the layout");
+}
+
 BENCHMARK(BM_LayoutOverPlainQTextLayout)
     ->Arg(10'000)
     ->Arg(100'000)
@@ -196,6 +279,12 @@ BENCHMARK(BM_LayoutOverPlainQTextLayout)
     ->Iterations(5);
 BENCHMARK(BM_PdfExportOverPlainQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PreviewOverBareQPrintPreviewDialog)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_LongestLetterExportPeakMemory, pictures, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_LongestLetterExportPeakMemory, pdf, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

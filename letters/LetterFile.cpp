@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace letters {
 namespace {
@@ -45,108 +48,6 @@ std::string randomSuffix()
     return suffix;
 }
 
-// Creates, fills and renames the temporary file; one failure ends it.
-class FileReplacement {
-public:
-    FileReplacement(const std::filesystem::path& target, std::string_view nameUtf8)
-        : target_(target), nameUtf8_(nameUtf8)
-    {
-    }
-    ~FileReplacement() { discard(); }
-    FileReplacement(const FileReplacement&) = delete;
-    FileReplacement& operator=(const FileReplacement&) = delete;
-
-    void run(std::string_view bytes)
-    {
-        // Replacing a write-protected file is refused, as emptying it would be.
-        if (::access(target_.c_str(), F_OK) == 0 && ::access(target_.c_str(), W_OK) != 0)
-            failWith(errno);
-        createTemporary();
-        writeAll(bytes);
-        if (::fsync(fd_) != 0)
-            failWith(errno);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            failWith(errno);
-        if (::rename(temporary_.c_str(), target_.c_str()) != 0)
-            failWith(errno);
-        temporary_.clear();
-    }
-
-private:
-    // A new hidden file beside the target. The kernel applies the umask to
-    // its mode, as to any file the user's programs create; a name taken
-    // meanwhile is tried again under another.
-    void createTemporary()
-    {
-        const std::string hidden = "." + target_.filename().string() + ".";
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::filesystem::path candidate =
-                target_.parent_path() / (hidden + randomSuffix());
-            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ >= 0) {
-                temporary_ = candidate;
-                return;
-            }
-            if (errno != EEXIST)
-                failWith(errno);
-        }
-        failWith(EEXIST);
-    }
-
-    void writeAll(std::string_view bytes)
-    {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                failWith(errno);
-            }
-            if (n == 0)
-                failShortWrite();
-            done += static_cast<std::size_t>(n);
-        }
-    }
-
-    [[noreturn]] void failWith(int errorNumber)
-    {
-        raise(classicText(errorNumber) + ": " + std::string(nameUtf8_) + " (" +
-              systemError(errorNumber) + ")");
-    }
-
-    // The disk took fewer bytes than it was given, with no error number.
-    [[noreturn]] void failShortWrite()
-    {
-        raise(std::string("Disk full") + ": " + std::string(nameUtf8_) + " (short write)");
-    }
-
-    [[noreturn]] void raise(const std::string& text)
-    {
-        discard();
-        throw LetterFileError(text);
-    }
-
-    void discard()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-        if (!temporary_.empty()) {
-            ::unlink(temporary_.c_str());
-            temporary_.clear();
-        }
-    }
-
-    std::filesystem::path target_;
-    std::string_view nameUtf8_;
-    std::filesystem::path temporary_;
-    int fd_ = -1;
-};
-
 // Closes the descriptor on every way out.
 class FileDescriptor {
 public:
@@ -173,6 +74,134 @@ private:
 
 } // namespace
 
+FileReplacement::FileReplacement(std::filesystem::path target, std::string nameUtf8)
+    : target_(std::move(target)), nameUtf8_(std::move(nameUtf8))
+{
+    struct stat existing {};
+    if (::stat(target_.c_str(), &existing) == 0) {
+        // A folder in its place stays a folder; replacing a write-protected
+        // file is refused, as emptying it would be.
+        if (S_ISDIR(existing.st_mode))
+            failWith(EISDIR);
+        if (::access(target_.c_str(), W_OK) != 0)
+            failWith(errno);
+    }
+    createTemporary();
+}
+
+FileReplacement::~FileReplacement()
+{
+    discard();
+}
+
+void FileReplacement::write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        failWith(EBADF);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failWith(errno);
+        }
+        if (n == 0)
+            failShortWrite();
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void FileReplacement::finish()
+{
+    if (fd_ < 0)
+        return;
+    if (::fsync(fd_) != 0)
+        failWith(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        failWith(errno);
+}
+
+void FileReplacement::commit()
+{
+    finish();
+    if (temporary_.empty())
+        failWith(ENOENT);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        failWith(errno);
+    temporary_.clear();
+}
+
+// A new hidden file beside the target. The kernel applies the umask to
+// its mode, as to any file the user's programs create; a name taken
+// meanwhile is tried again under another.
+void FileReplacement::createTemporary()
+{
+    const std::string hidden = "." + target_.filename().string() + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate = target_.parent_path() / (hidden + randomSuffix());
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temporary_ = candidate;
+            return;
+        }
+        if (errno != EEXIST)
+            failWith(errno);
+    }
+    failWith(EEXIST);
+}
+
+void FileReplacement::failWith(int errorNumber)
+{
+    raise(classicText(errorNumber) + ": " + nameUtf8_ + " (" + systemError(errorNumber) + ")");
+}
+
+// The disk took fewer bytes than it was given, with no error number.
+void FileReplacement::failShortWrite()
+{
+    raise("Disk full: " + nameUtf8_ + " (short write)");
+}
+
+void FileReplacement::raise(const std::string& text)
+{
+    discard();
+    throw LetterFileError(text);
+}
+
+void FileReplacement::discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+FileSetReplacement::~FileSetReplacement() = default;
+
+FileReplacement& FileSetReplacement::add(std::filesystem::path target, std::string nameUtf8)
+{
+    if (!files_.empty())
+        files_.back()->finish();
+    files_.push_back(std::make_unique<FileReplacement>(std::move(target), std::move(nameUtf8)));
+    return *files_.back();
+}
+
+void FileSetReplacement::commit()
+{
+    for (const auto& file : files_)
+        file->finish();
+    // Only renames are left, each of which either happens whole or not.
+    for (const auto& file : files_)
+        file->commit();
+    files_.clear();
+}
+
 void requireCurrentDirectory()
 {
     // A removed directory can still be the current one, but it takes no
@@ -188,7 +217,9 @@ void requireCurrentDirectory()
 void replaceFileAt(const std::filesystem::path& target, std::string_view bytes,
                    std::string_view nameUtf8)
 {
-    FileReplacement(target, nameUtf8).run(bytes);
+    FileReplacement file(target, std::string(nameUtf8));
+    file.write(bytes);
+    file.commit();
 }
 
 void replaceFile(std::string_view fileNameGbk, std::string_view bytes,

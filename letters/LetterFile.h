@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Letter files on disk: written whole and safely, read back for preview.
 namespace letters {
@@ -23,11 +25,71 @@ public:
 // first, so that nothing lands anywhere else.
 void requireCurrentDirectory();
 
-// Replaces the file at `target` with `bytes`: they go to a hidden
-// temporary file beside it, which is flushed to disk and renamed over it,
-// so an earlier file of that name is replaced only by a complete one. Any
-// failure removes the temporary file, leaves the earlier file as it was
-// and raises LetterFileError naming `nameUtf8`.
+// The file at a target replaced by one written whole: its bytes go, as
+// they are made, to a hidden temporary file beside it, which commit()
+// flushes to disk and renames over it, so an earlier file of that name is
+// replaced only by a complete one. Any failure removes the temporary file,
+// leaves the earlier file as it was and raises LetterFileError naming
+// `nameUtf8`; so does a replacement dropped before commit(), without an
+// error: that is how long work is cancelled.
+class FileReplacement {
+public:
+    // Creates the temporary file. A target that is a folder, or a file
+    // that is write-protected, is refused before anything is written.
+    FileReplacement(std::filesystem::path target, std::string nameUtf8);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Appends `bytes` to the temporary file.
+    void write(std::string_view bytes);
+
+    // The temporary file, for a writer that opens its file by name (a
+    // printer printing to a file); what it writes there is committed as
+    // what write() wrote would be.
+    const std::filesystem::path& temporaryPath() const { return temporary_; }
+
+    // Flushes the temporary file to disk and closes it: after that only
+    // the rename is left to fail.
+    void finish();
+    // finish(), then renames the temporary file over the target.
+    void commit();
+
+private:
+    void createTemporary();
+    [[noreturn]] void failWith(int errorNumber);
+    [[noreturn]] void failShortWrite();
+    [[noreturn]] void raise(const std::string& text);
+    void discard();
+
+    std::filesystem::path target_;
+    std::string nameUtf8_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+};
+
+// Several files replaced together, as the numbered pictures of one letter
+// are: each is written whole to its own temporary file, and commit()
+// renames them in their order only once every one is complete and on
+// disk. A failure before that, or a set dropped before commit(), removes
+// every temporary file and leaves every earlier file as it was.
+class FileSetReplacement {
+public:
+    FileSetReplacement() = default;
+    ~FileSetReplacement();
+    FileSetReplacement(const FileSetReplacement&) = delete;
+    FileSetReplacement& operator=(const FileSetReplacement&) = delete;
+
+    // The next file of the set; the one before it is finished first, so
+    // that only one is open at a time.
+    FileReplacement& add(std::filesystem::path target, std::string nameUtf8);
+    void commit();
+
+private:
+    std::vector<std::unique_ptr<FileReplacement>> files_;
+};
+
+// Replaces the file at `target` with `bytes`, as FileReplacement does.
 void replaceFileAt(const std::filesystem::path& target, std::string_view bytes,
                    std::string_view nameUtf8);
 

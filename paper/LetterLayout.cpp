@@ -5,6 +5,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <limits>
+
 namespace paper {
 
 namespace {
@@ -190,23 +193,7 @@ int LetterLayout::rowsOn(int page) const
 
 void LetterLayout::drawText(QPainter& painter, int page) const
 {
-    const qreal left = geometry_.left();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const PaperLine& line = lines_[i];
-        if (line.page != page)
-            continue;
-        const QPointF origin(left + line.indent, geometry_.top + (line.row + 1) * geometry_.pitch -
-                                                     geometry_.baselineAboveRule);
-        for (const QGlyphRun& run : set_[i].runs)
-            painter.drawGlyphRun(origin, run);
-        for (const SetLine::Stretched& dash : set_[i].stretched) {
-            painter.save();
-            painter.translate(origin + dash.at);
-            painter.scale(dash.stretch, 1);
-            painter.drawGlyphRun(QPointF(0, 0), dash.run);
-            painter.restore();
-        }
-    }
+    drawRows(painter, page, 0, std::numeric_limits<int>::max());
     if (pages_ > 1 && geometry_.sheetHeight > 0) {
         const QString number = QString::number(page + 1);
         const QList<quint32> glyphs = numberFont_.glyphIndexesForString(number);
@@ -225,6 +212,32 @@ void LetterLayout::drawText(QPainter& painter, int page) const
         painter.drawGlyphRun(QPointF((geometry_.sheetWidth - width) / 2,
                                      geometry_.sheetHeight - geometry_.pageNumberFromBottom),
                              run);
+    }
+}
+
+void LetterLayout::drawRows(QPainter& painter, int page, int firstRow, int rows) const
+{
+    // The lines stand in the order of their pages and rows.
+    const auto first = std::lower_bound(
+        lines_.begin(), lines_.end(), std::pair(page, firstRow),
+        [](const PaperLine& line, auto at) { return std::pair(line.page, line.row) < at; });
+    const qreal left = geometry_.left();
+    for (auto line = first; line != lines_.end() && line->page == page; ++line) {
+        const int row = line->row - firstRow;
+        if (row >= rows)
+            break;
+        const QPointF origin(left + line->indent, geometry_.top + (row + 1) * geometry_.pitch -
+                                                      geometry_.baselineAboveRule);
+        const SetLine& set = set_[static_cast<std::size_t>(line - lines_.begin())];
+        for (const QGlyphRun& run : set.runs)
+            painter.drawGlyphRun(origin, run);
+        for (const SetLine::Stretched& dash : set.stretched) {
+            painter.save();
+            painter.translate(origin + dash.at);
+            painter.scale(dash.stretch, 1);
+            painter.drawGlyphRun(QPointF(0, 0), dash.run);
+            painter.restore();
+        }
     }
 }
 

@@ -52,6 +52,14 @@ public:
     // left corner: its lines and, when there is more than one page, its
     // number centred in the foot margin.
     void drawText(QPainter& painter, int page) const;
+    // Draws the text of `rows` rows of `page` from `firstRow` on, moved up
+    // so that `firstRow` stands where the page's first row does: a part of
+    // a tall sheet set as a sheet of its own. No page number.
+    void drawRows(QPainter& painter, int page, int firstRow, int rows) const;
+
+    // The first line that goes with the closing, the signature and the
+    // date (the last two lines of the body), or -1 when none does.
+    qsizetype keptWithClosing() const;
 
 private:
     // A line's glyphs, positioned from the start of its baseline.
@@ -69,7 +77,6 @@ private:
     SetLine glyphsOf(const ShapedParagraph& shaped, const FilledLine& line,
                      const std::vector<qreal>& positions) const;
     void paginate(qsizetype newPageAt);
-    qsizetype keptWithClosing() const;
 
     PageGeometry geometry_;
     std::vector<PaperLine> lines_;

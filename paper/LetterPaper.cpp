@@ -81,7 +81,8 @@ void drawCloud(QPainter& painter, const QColor& ink, const PageGeometry& geometr
 
 } // namespace
 
-void drawPaper(QPainter& painter, Paper paper, const PageGeometry& geometry, int rows)
+void drawPaper(QPainter& painter, Paper paper, const PageGeometry& geometry, int rows,
+               Ornament ornament)
 {
     painter.save();
     switch (paper) {
@@ -92,7 +93,8 @@ void drawPaper(QPainter& painter, Paper paper, const PageGeometry& geometry, int
         break;
     case Paper::Cloud:
         drawRules(painter, kBlueGrey, geometry, rows);
-        drawCloud(painter, kBlueGrey, geometry, rows);
+        if (ornament == Ornament::Drawn)
+            drawCloud(painter, kBlueGrey, geometry, rows);
         break;
     }
     painter.restore();

@@ -13,10 +13,18 @@ enum class Paper {
     Cloud,    // 云纹信笺: the rules in blue-grey, a cloud in the lower corner
 };
 
+// Whether a sheet carries its paper's ornament (the cloud): a letter saved
+// as several pictures carries it on the last one only.
+enum class Ornament {
+    Drawn,
+    Left,
+};
+
 // Draws one sheet of `paper` with `rows` rows of writing on `geometry`,
 // the painter's origin at the sheet's top left corner. The drawing is
 // vector paths only: it stays sharp at any size and never enters the text
 // of a PDF. On a picture every rule falls on whole pixels.
-void drawPaper(QPainter& painter, Paper paper, const PageGeometry& geometry, int rows);
+void drawPaper(QPainter& painter, Paper paper, const PageGeometry& geometry, int rows,
+               Ornament ornament = Ornament::Drawn);
 
 } // namespace paper

@@ -12,9 +12,13 @@
 #include "platform/ModalWindows.h"
 #include "platform/Printers.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QWidget>
+
+#include <filesystem>
+#include <memory>
 
 namespace paper {
 
@@ -34,15 +38,55 @@ QString printerName(const QPrinter& printer)
 
 void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter)
 {
-    // Printing to a file, as letters are written, needs the current
-    // directory: the print dialog proposes its file there.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        letters::requireCurrentDirectory();
+    printLetter(printer, layout, letter, {});
+}
+
+bool printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter,
+                 const ProgressReport& progress)
+{
     printer.setDocName(documentTitle(letter));
     printer.setCreator(documentCreator());
-    paintLetterPages(printer, layout, letter.paper, printerName(printer));
+    const QString name = printerName(printer);
+    const ProgressReport abortable = [&](const DrawingProgress& step) {
+        if (!progress || progress(step))
+            return true;
+        printer.abort();
+        return false;
+    };
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        const bool printed = paintLetterPages(printer, layout, letter.paper, name, abortable);
+        if (printed && printer.printerState() == QPrinter::Error)
+            throw PaperError(QStringLiteral("Printer error: %1").arg(name));
+        return printed;
+    }
+
+    // Printing to a file, as letters are written, needs the current
+    // directory: the print dialog proposes its file there. The printer
+    // writes a temporary file beside it, put in its place when complete.
+    letters::requireCurrentDirectory();
+    const QString target = printer.outputFileName();
+    std::unique_ptr<letters::FileReplacement> file;
+    try {
+        file = std::make_unique<letters::FileReplacement>(
+            std::filesystem::path(QFile::encodeName(target).toStdString()), name.toStdString());
+    } catch (const letters::LetterFileError&) {
+        throw PaperError(QStringLiteral("Cannot start printing on %1").arg(name));
+    }
+    printer.setOutputFileName(QFile::decodeName(file->temporaryPath().c_str()));
+    bool printed = false;
+    try {
+        printed = paintLetterPages(printer, layout, letter.paper, name, abortable);
+    } catch (...) {
+        printer.setOutputFileName(target);
+        throw;
+    }
+    printer.setOutputFileName(target);
+    if (!printed)
+        return false;
     if (printer.printerState() == QPrinter::Error)
-        throw PaperError(QStringLiteral("Printer error: %1").arg(printerName(printer)));
+        throw PaperError(QStringLiteral("Printer error: %1").arg(name));
+    file->commit();
+    return true;
 }
 
 void printLetter(QPrinter& printer, Typesetter& typesetter, const LetterOnPaper& letter)
@@ -56,8 +100,10 @@ void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
     // A missing face stops it before the dialog.
     const std::unique_ptr<LetterLayout> layout = typesetter.layOut(letter, a4Page());
     const std::unique_ptr<QPrinter> printer = platform::choosePrinter(parent);
-    if (printer)
-        printLetter(*printer, *layout, letter);
+    if (!printer)
+        return;
+    ProgressDialog progress(parent, QStringLiteral("打印"), ProgressDialog::Sheets::Pages);
+    printLetter(*printer, *layout, letter, progress.reporter());
 }
 
 void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter)
@@ -69,7 +115,14 @@ void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper&
     QObject::connect(
         &dialog, &LetterPreviewDialog::paintRequested, &dialog, [&](QPrinter* preview) {
             platform::guarded(&dialog, [&] {
-                paintLetterPages(*preview, layout, letter.paper, printerName(*preview));
+                ProgressDialog progress(&dialog, QStringLiteral("打印预览"),
+                                        ProgressDialog::Sheets::Pages);
+                if (!paintLetterPages(*preview, layout, letter.paper, printerName(*preview),
+                                      progress.reporter())) {
+                    // Cancelled while the preview is being shown: it closes
+                    // once it is up.
+                    QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+                }
             });
         });
     // Printed as the print command prints: on the printer chosen, the
@@ -79,8 +132,9 @@ void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper&
             const std::unique_ptr<QPrinter> chosen = platform::choosePrinter(&dialog);
             if (!chosen)
                 return;
-            printLetter(*chosen, layout, letter);
-            dialog.accept();
+            ProgressDialog progress(&dialog, QStringLiteral("打印"), ProgressDialog::Sheets::Pages);
+            if (printLetter(*chosen, layout, letter, progress.reporter()))
+                dialog.accept();
         });
     });
     platform::runModal(dialog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LetterOnPaper.h"
+#include "PaperProgress.h"
 
 class QPrinter;
 class QWidget;
@@ -13,19 +14,29 @@ class LetterLayout;
 class Typesetter;
 
 // Prints `layout` of `letter` on `printer`. Raises PaperError when the
-// printer cannot start or is in an error state after printing.
+// printer cannot start or is in an error state after printing. A file
+// printed to is replaced as a letter file is: an earlier file of that
+// name stays as it was until the whole letter is printed.
 void printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter);
+// The same, telling `progress` after each page. When it says stop, the
+// printer is asked to abort, no further page is drawn, a file printed to
+// is left as it was, and false is returned.
+bool printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter,
+                 const ProgressReport& progress);
 // Lays `letter` out on A4 and prints it.
 void printLetter(QPrinter& printer, Typesetter& typesetter, const LetterOnPaper& letter);
 
 // The print command: asks for a printer (choosePrinter()) and prints the
-// letter there; cancelling prints nothing.
+// letter there; cancelling prints nothing. Printing that takes longer
+// than half a second shows a progress dialog.
 void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
                                 const LetterOnPaper& letter);
 
 // The preview command: the letter's print preview (LetterPreviewDialog),
 // shown modally (runModal()). Its print action prints as the print
-// command does and closes it; closing it prints nothing.
+// command does and closes it; closing it prints nothing. Drawing the
+// pages that takes longer than half a second shows a progress dialog;
+// cancelling it closes the preview.
 void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter);
 
 } // namespace paper

@@ -1,5 +1,6 @@
 // Writing letter files: the bytes on disk, replacing an earlier letter,
-// and what a failure leaves behind.
+// and what a failure leaves behind; files written as they are made, and
+// sets of files replaced together.
 #include "letters/LetterFile.h"
 #include "letters/LetterBuffer.h"
 
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -241,6 +243,157 @@ TEST_F(LetterFileTest, FailuresToCreateNameTheFileAndTheSystemsReason)
             << c.label;
     }
     EXPECT_EQ(listDirectory(scratch()), Names{"plain"});
+}
+
+// A file written piece by piece: nothing changes at its name until it is
+// committed, and then it holds exactly the pieces.
+TEST_F(LetterFileTest, AFileWrittenAsItIsMadeReplacesTheEarlierOneOnlyWhenCommitted)
+{
+    writeFileBytes("qtx.png", "earlier");
+    {
+        letters::FileReplacement file("qtx.png", "qtx.png");
+        file.write("\x89PNG");
+        file.write("");
+        file.write(std::string(100'000, '\0'));
+        const Names during = listDirectory(scratch());
+        ASSERT_EQ(during.size(), 2u);
+        EXPECT_EQ(during[0].rfind(".qtx.png.", 0), 0u) << during[0];
+        EXPECT_EQ(fs::path(file.temporaryPath()).filename(), during[0]);
+        EXPECT_EQ(readFileBytes("qtx.png"), "earlier");
+        file.commit();
+    }
+    EXPECT_EQ(readFileBytes("qtx.png"), "\x89PNG" + std::string(100'000, '\0'));
+    EXPECT_EQ(listDirectory(scratch()), Names{"qtx.png"});
+}
+
+// What a writer that opens its file by name writes there is committed too.
+TEST_F(LetterFileTest, WhatIsWrittenToTheTemporaryFileByNameIsCommitted)
+{
+    writeFileBytes("qtx.pdf", "earlier");
+    letters::FileReplacement file("qtx.pdf", "qtx.pdf");
+    writeFileBytes(file.temporaryPath(), "%PDF printed by name");
+    EXPECT_EQ(readFileBytes("qtx.pdf"), "earlier");
+    file.commit();
+    EXPECT_EQ(readFileBytes("qtx.pdf"), "%PDF printed by name");
+    EXPECT_EQ(listDirectory(scratch()), Names{"qtx.pdf"});
+}
+
+// Dropped before it is committed (the work was cancelled), cut short by a
+// full disk, or refused for a folder in its place: the earlier file stays
+// byte for byte, and no temporary file is left.
+TEST_F(LetterFileTest, AFileNotCommittedLeavesTheEarlierOneAndNoTemporaryFile)
+{
+    struct Case {
+        const char* label;
+        std::function<void()> write;
+        std::string error; // its start; none when nothing fails
+    };
+    const std::vector<Case> cases = {
+        {"dropped",
+         [] {
+             letters::FileReplacement file("qtx.png", "qtx.png");
+             file.write(std::string(4096, 'x'));
+         },
+         ""},
+        {"disk full",
+         [] {
+             FileSizeLimit limit(1000);
+             letters::FileReplacement file("qtx.png", "qtx.png");
+             for (int piece = 0; piece < 10; ++piece)
+                 file.write(std::string(300, 'x'));
+             file.commit();
+         },
+         "Disk full: qtx.png ("},
+        {"folder in its place", [] { letters::FileReplacement file("folder", "folder"); },
+         "File access denied: folder (Is a directory)"},
+    };
+    writeFileBytes("qtx.png", "earlier");
+    fs::create_directory("folder");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.error.empty())
+            c.write();
+        else
+            EXPECT_EQ(errorText(c.write).rfind(c.error, 0), 0u) << errorText(c.write);
+        EXPECT_EQ(readFileBytes("qtx.png"), "earlier");
+        EXPECT_EQ(listDirectory(scratch()), (Names{"folder", "qtx.png"}));
+        EXPECT_TRUE(listDirectory("folder").empty());
+    }
+}
+
+// Numbered pictures replace an earlier set only all together.
+class FileSetTest : public LetterFileTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"qtx-1.png", "qtx-2.png", "qtx-3.png"})
+            writeFileBytes(name, std::string("earlier ") + name);
+    }
+    // The earlier files, and no temporary file unless `temporaries` remain.
+    void expectEarlierSet(std::size_t temporaries = 0)
+    {
+        for (const char* name : {"qtx-1.png", "qtx-2.png", "qtx-3.png"})
+            EXPECT_EQ(readFileBytes(name), std::string("earlier ") + name);
+        EXPECT_EQ(listDirectory(scratch()).size(), 3 + temporaries);
+    }
+    static void addThree(letters::FileSetReplacement& set,
+                         const std::function<void(int)>& before = {})
+    {
+        for (int number = 1; number <= 3; ++number) {
+            if (before)
+                before(number);
+            const std::string name = "qtx-" + std::to_string(number) + ".png";
+            set.add(name, name).write(std::string(600, char('0' + number)));
+        }
+    }
+};
+
+TEST_F(FileSetTest, ACommittedSetReplacesEveryFileInItsOrder)
+{
+    letters::FileSetReplacement set;
+    addThree(set);
+    expectEarlierSet(3); // all still the earlier ones, beside three temporary files
+    set.commit();
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(readFileBytes("qtx-" + std::to_string(number) + ".png"),
+                  std::string(600, char('0' + number)));
+    EXPECT_EQ(listDirectory(scratch()), (Names{"qtx-1.png", "qtx-2.png", "qtx-3.png"}));
+}
+
+TEST_F(FileSetTest, ASetCancelledOrFailingPartWayReplacesNone)
+{
+    {
+        SCOPED_TRACE("dropped after every file was written");
+        letters::FileSetReplacement set;
+        addThree(set);
+        expectEarlierSet(3);
+    }
+    expectEarlierSet();
+    {
+        SCOPED_TRACE("the disk full at the third");
+        letters::FileSetReplacement set;
+        std::unique_ptr<FileSizeLimit> limit;
+        const std::string text = errorText([&] {
+            addThree(set, [&](int number) {
+                if (number == 3)
+                    limit = std::make_unique<FileSizeLimit>(100);
+            });
+        });
+        limit.reset();
+        EXPECT_EQ(text.rfind("Disk full: qtx-3.png (", 0), 0u) << text;
+    }
+    expectEarlierSet();
+    {
+        SCOPED_TRACE("a folder in the second's place");
+        fs::remove("qtx-2.png");
+        fs::create_directory("qtx-2.png");
+        letters::FileSetReplacement set;
+        EXPECT_EQ(errorText([&] { addThree(set); }),
+                  "File access denied: qtx-2.png (Is a directory)");
+    }
+    EXPECT_EQ(readFileBytes("qtx-1.png"), "earlier qtx-1.png");
+    EXPECT_EQ(readFileBytes("qtx-3.png"), "earlier qtx-3.png");
+    EXPECT_EQ(listDirectory(scratch()), (Names{"qtx-1.png", "qtx-2.png", "qtx-3.png"}));
 }
 
 } // namespace

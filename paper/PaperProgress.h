@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+// How far putting a letter on paper has come, and the progress dialog that
+// shows it when it takes long, so that the window never freezes without a
+// word and the work can be cancelled.
+namespace paper {
+
+// `done` of `total` steps, while sheet `sheet` (from 1) of `sheets` is
+// drawn: a page, or one of the pictures.
+struct DrawingProgress {
+    int done = 0;
+    int total = 0;
+    int sheet = 0;
+    int sheets = 0;
+};
+
+// Told after each page, or each band of a picture's rows, is drawn; false
+// when the work is to stop, the user having cancelled it. An empty one
+// lets the work run to its end.
+using ProgressReport = std::function<bool(const DrawingProgress&)>;
+
+// A paper command's progress: Qt's progress dialog, in the session's
+// language (its cancel button reads "取消" in a Chinese session), titled
+// with the command's caption. It comes on screen only once the work has
+// taken half a second; from then on each report lets the program handle
+// its events through it, all on the one thread of the windows.
+class ProgressDialog {
+public:
+    enum class Sheets {
+        Pages,
+        Pictures,
+    };
+
+    ProgressDialog(QWidget* parent, const QString& caption, Sheets sheets);
+    ~ProgressDialog();
+    ProgressDialog(const ProgressDialog&) = delete;
+    ProgressDialog& operator=(const ProgressDialog&) = delete;
+
+    // Shows `step`; false once the user has cancelled.
+    bool report(const DrawingProgress& step);
+    // report() as a ProgressReport, for as long as this dialog lives.
+    ProgressReport reporter();
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
+    Sheets sheets_;
+    int labelled_ = 0; // the sheet the label names
+};
+
+// The label for sheet `sheet` of `sheets`: "第 2 页，共 145 页" or
+// "第 2 张，共 36 张".
+QString progressLabel(ProgressDialog::Sheets kind, int sheet, int sheets);
+
+} // namespace paper

@@ -1,0 +1,101 @@
+// The longest letter the main window writes, four answers of 32,767
+// characters (what a field holds), put on paper: printed to a PDF that
+// poppler reads, and exported as numbered pictures, each no taller than
+// 16,384 pixels and read by ImageMagick, that together hold every line.
+#include "MainWindowPaperDriver.h"
+
+#include "harness/ProcessRunner.h"
+#include "paper/LetterLayout.h"
+#include "paper/LetterPages.h"
+#include "paper/Typesetter.h"
+
+#include <QRegularExpression>
+
+using namespace main_window_testing;
+using testing_support::pdfInfoField;
+using testing_support::pdfPages;
+
+namespace {
+
+using MainWindowLongLetter = MainWindowPaperTest;
+
+// What `identify` says of a picture: its format and size.
+struct Identified {
+    bool read = false;
+    QString format;
+    int width = 0;
+    int height = 0;
+};
+
+Identified identify(const std::filesystem::path& picture)
+{
+    const testing_support::ProcessOutcome outcome =
+        testing_support::runProcess({DEDAR_IDENTIFY, {"-format", "%m %w %h", picture.string()}});
+    Identified seen;
+    const QStringList words = QString::fromStdString(outcome.out).split(QLatin1Char(' '));
+    if (!outcome.exitedWith(0) || words.size() != 3 || !outcome.err.empty())
+        return seen;
+    seen.read = true;
+    seen.format = words[0];
+    seen.width = words[1].toInt();
+    seen.height = words[2].toInt();
+    return seen;
+}
+
+TEST_F(MainWindowLongLetter, FourFullAnswersPrintToAPdfAndExportAsNumberedPictures)
+{
+    const QString phrase = QStringLiteral("我想你想得睡不着觉，月亮代表我的心。");
+    QString answer;
+    while (answer.size() < 32767)
+        answer += phrase;
+    answer.truncate(32767);
+    typeNames(QStringLiteral("张三"), QStringLiteral("小红"));
+    typeAll({{3, answer}, {4, answer}, {5, answer}, {6, answer}});
+    showPage(TraditionalPage);
+    generate();
+    ASSERT_TRUE(boxes.shown().isEmpty());
+    ASSERT_GT(preview()->toPlainText().size(), 4 * 32767);
+
+    printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
+    action("N8")->trigger();
+    const std::filesystem::path pdf = scratch() / "printed.pdf";
+    EXPECT_GT(pdfPages(pdf), 4 * 32767 / (32 * paper::linesPerPage()));
+    EXPECT_TRUE(pdfInfoField(pdf, "Page size").contains("(A4)"));
+
+    exportTo(inScratch(QStringLiteral("qtx.png")), "N11");
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(scratch() / "qtx.png")) << "one picture for all";
+
+    // The letter as the typesetter sets it on the picture's tall sheet.
+    const paper::LetterOnPaper letter{.text = preview()->toPlainText(),
+                                      .fileName = QStringLiteral("qtx.txt"),
+                                      .date = QDate(2026, 12, 17)};
+    const paper::PageGeometry geometry = paper::phonePicture();
+    const int rows = form()->typesetter().layOut(letter, geometry)->rowsOn(0);
+    const int pictures = static_cast<int>(
+        std::ceil(geometry.heightFor(rows) / static_cast<double>(paper::kMaxPictureHeight)));
+    ASSERT_GT(pictures, 10);
+    int held = 0;
+    int number = 1;
+    for (;; ++number) {
+        const std::filesystem::path picture =
+            scratch() / ("qtx-" + std::to_string(number) + ".png");
+        if (!std::filesystem::exists(picture))
+            break;
+        SCOPED_TRACE(picture.filename().string());
+        const Identified seen = identify(picture);
+        ASSERT_TRUE(seen.read);
+        EXPECT_EQ(seen.format, QStringLiteral("PNG"));
+        EXPECT_EQ(seen.width, 1080);
+        EXPECT_LE(seen.height, 16384);
+        // Its own sheet: the margins of a sheet, and whole rows between.
+        const double between = seen.height - geometry.heightFor(0);
+        EXPECT_EQ(std::fmod(between, geometry.pitch), 0);
+        held += static_cast<int>(between / geometry.pitch);
+    }
+    EXPECT_GE(number - 1, pictures);
+    EXPECT_EQ(held, rows) << "the pictures together hold every line";
+    EXPECT_EQ(saveDialogs.shown().size(), 1);
+}
+
+} // namespace
