@@ -8,8 +8,6 @@
 
 #include "letters/InputCheckResult.h"
 #include "letters/LetterType.h"
-#include "paper/LetterExports.h"
-#include "paper/LetterPrinting.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
@@ -144,6 +142,7 @@ void TForm1::connectEvents()
     platform::onEvent(ui->N10, &QAction::triggered, this, [this] { N10Click(); });
     platform::onEvent(ui->N9, &QAction::triggered, this, [this] { N9Click(); });
     platform::onEvent(ui->N11, &QAction::triggered, this, [this] { N11Click(); });
+    platform::onEvent(ui->N17, &QAction::triggered, this, [this] { N17Click(); });
     platform::onEvent(ui->Memo1, &QPlainTextEdit::textChanged, this,
                       [this] { enableLetterCommands(); });
     platform::onEvent(ui->N5, &QAction::triggered, this, [this] { N5Click(); });
@@ -188,7 +187,7 @@ void TForm1::BitBtn1Click()
 void TForm1::enableLetterCommands()
 {
     const bool shown = !ui->Memo1->document()->isEmpty();
-    for (QAction* command : {ui->N8, ui->N10, ui->N9, ui->N11})
+    for (QAction* command : {ui->N8, ui->N10, ui->N9, ui->N11, ui->N17})
         command->setEnabled(shown);
 }
 
@@ -274,41 +273,50 @@ void TForm1::offerInstalledFaces()
 
 paper::LetterOnPaper TForm1::letterOnPaper() const
 {
-    paper::Paper chosen = paper::Paper::Plain;
+    return {.text = ui->Memo1->toPlainText(),
+            .fileName = widgets::fromGbk(previewFileName_),
+            .sender = widgets::fromGbk(previewNames_.sender()),
+            .recipient = widgets::fromGbk(previewNames_.recipient())};
+}
+
+widgets::PaperChoices TForm1::paperChoices() const
+{
+    widgets::PaperChoices chosen;
     if (ui->N14->isChecked())
-        chosen = paper::Paper::RedRuled;
+        chosen.paper = paper::Paper::RedRuled;
     else if (ui->N15->isChecked())
-        chosen = paper::Paper::Cloud;
-    paper::LetterOnPaper letter{.text = ui->Memo1->toPlainText(),
-                                .fileName = widgets::fromGbk(previewFileName_),
-                                .paper = chosen,
-                                .face = ui->N20->isChecked() ? paper::LetterFace::Kai
-                                                             : paper::LetterFace::Song};
+        chosen.paper = paper::Paper::Cloud;
+    if (ui->N20->isChecked())
+        chosen.face = paper::LetterFace::Kai;
     if (ui->N16->isChecked())
-        letter.date = clock_().date();
-    letter.sender = widgets::fromGbk(previewNames_.sender());
-    letter.recipient = widgets::fromGbk(previewNames_.recipient());
-    return letter;
+        chosen.date = clock_().date();
+    return chosen;
 }
 
 void TForm1::N8Click()
 {
-    paper::printLetterOnChosenPrinter(this, typesetter_, letterOnPaper());
+    paperCommands_.print(this, letterOnPaper());
 }
 
 void TForm1::N10Click()
 {
-    paper::previewLetter(this, typesetter_, letterOnPaper());
+    paperCommands_.preview(this, letterOnPaper());
 }
 
 void TForm1::N9Click()
 {
-    paper::exportLetterPdfToChosenFile(this, typesetter_, letterOnPaper());
+    paperCommands_.exportPdf(this, letterOnPaper());
 }
 
 void TForm1::N11Click()
 {
-    paper::exportLetterPictureToChosenFile(this, typesetter_, letterOnPaper());
+    paperCommands_.exportPicture(this, letterOnPaper());
+}
+
+void TForm1::N17Click()
+{
+    // The tip stands under the letter copied.
+    paperCommands_.copyPicture(ui->Memo1, letterOnPaper());
 }
 
 void TForm1::A1Click()

@@ -5,6 +5,7 @@
 #include "paper/LetterOnPaper.h"
 #include "paper/Typesetter.h"
 #include "windows/widgets/AnswerEdits.h"
+#include "windows/widgets/LetterPaperCommands.h"
 
 #include "LocalClock.h"
 #include "Unit2.h"
@@ -50,8 +51,9 @@ public:
     static std::span<const widgets::AnswerEdit> answerEditTable();
     const letters::LetterNames& names() const { return generator_->names(); }
 
-    // What sets the letter on paper for printing, the preview and the
-    // exports; tests name a face that is not installed through it.
+    // What sets the letter on paper for printing, the preview, the
+    // exports and the copied picture, the wizard's letter too; tests name
+    // a face that is not installed through it.
     paper::Typesetter& typesetter() { return typesetter_; }
 
 signals:
@@ -77,6 +79,7 @@ private:
     void N10Click();     // preview the letter as printed
     void N9Click();      // export the letter as a PDF
     void N11Click();     // export the letter as a picture
+    void N17Click();     // copy the letter's picture to the clipboard
     void A1Click();      // about
 
     void connectEvents();
@@ -86,9 +89,12 @@ private:
     void clearEdits(int first, int last);
     // Printing and export act on the preview, so only while it shows a letter.
     void enableLetterCommands();
-    // The letter in the preview, on the paper chosen under 信纸(&L),
-    // dated today unless 落款日期(&D) is off.
+    // The letter in the preview: its text, file and names.
     paper::LetterOnPaper letterOnPaper() const;
+    // The paper chosen under 信纸(&L) and the face under 字体(&T), dated
+    // today unless 落款日期(&D) is off: for the main window's letter and
+    // the wizard's alike.
+    widgets::PaperChoices paperChoices() const;
     // 楷体 only when its face is installed.
     void offerInstalledFaces();
 
@@ -103,4 +109,5 @@ private:
     std::string previewFileName_;       // GBK, the letter file the preview shows
     letters::LetterNames previewNames_; // the names it was generated with
     paper::Typesetter typesetter_;
+    widgets::LetterPaperCommands paperCommands_{typesetter_, [this] { return paperChoices(); }};
 };
