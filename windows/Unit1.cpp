@@ -256,7 +256,7 @@ void TForm1::N7Click()
 void TForm1::W1Click()
 {
     if (wizard_ == nullptr)
-        wizard_ = new Twizard(this);
+        wizard_ = new Twizard(this, paperCommands_);
     platform::runModal(*wizard_);
 }
 

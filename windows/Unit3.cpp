@@ -2,16 +2,20 @@
 #include "ui_Unit3.h"
 
 #include "letters/InputCheckResult.h"
+#include "paper/Typesetter.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
 #include "platform/HelpKey.h"
 #include "platform/PageControl.h"
+#include "windows/widgets/GbkText.h"
 #include "windows/widgets/OneLineFields.h"
 #include "windows/widgets/PreviewBox.h"
 #include "windows/widgets/TypeList.h"
 
+#include <QDate>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -42,6 +46,13 @@ constexpr widgets::AnswerEdit kAnswerEdits[] = {
 };
 static_assert(widgets::namesEveryAnswerOnce(kAnswerEdits));
 
+// The wizard's own paper when no main window lends its choices: plain
+// paper, 宋体, dated today, as the main window starts.
+widgets::PaperChoices defaultPaperChoices()
+{
+    return {.date = QDate::currentDate()};
+}
+
 } // namespace
 
 std::span<const widgets::AnswerEdit> Twizard::answerEditTable()
@@ -49,7 +60,12 @@ std::span<const widgets::AnswerEdit> Twizard::answerEditTable()
     return kAnswerEdits;
 }
 
-Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twizard>())
+Twizard::Twizard(QWidget* parent, std::optional<widgets::LetterPaperCommands> paperCommands)
+    : QDialog(parent), ui(std::make_unique<Ui::Twizard>()),
+      ownTypesetter_(paperCommands ? nullptr : std::make_unique<paper::Typesetter>()),
+      paperCommands_(paperCommands
+                         ? std::move(*paperCommands)
+                         : widgets::LetterPaperCommands(*ownTypesetter_, &defaultPaperChoices))
 {
     // The dialog font before its controls exist, so none is laid out twice;
     // the steps, bold 新宋体 in the layout, take its size.
@@ -70,6 +86,13 @@ Twizard::Twizard(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Twi
     platform::onEvent(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::onEvent(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     platform::onEvent(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    platform::onEvent(ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    platform::onEvent(ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    platform::onEvent(ui->Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    platform::onEvent(ui->Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    platform::onEvent(ui->Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    platform::onEvent(ui->Memo1, &QPlainTextEdit::textChanged, this,
+                      [this] { enablePaperButtons(); });
     platform::openHelpContentsOnF1(this);
 
     FormCreate();
@@ -88,6 +111,7 @@ void Twizard::showEvent(QShowEvent* event)
 void Twizard::FormCreate()
 {
     fileTable_.resetToDefaults();
+    enablePaperButtons();
 }
 
 void Twizard::FormShow()
@@ -204,6 +228,49 @@ void Twizard::passType()
 void Twizard::writeLetter()
 {
     // A stopped check or a file error keeps the wizard on the answers.
-    if (chosenType_ && generator_->generate(*chosenType_, ui->Memo1))
+    if (chosenType_ && generator_->generate(*chosenType_, ui->Memo1)) {
+        previewFileName_ = fileTable_.fileName(*chosenType_);
+        previewNames_ = generator_->names();
         advanceFrom(AnswersStep);
+    }
+}
+
+void Twizard::enablePaperButtons()
+{
+    const bool shown = !ui->Memo1->document()->isEmpty();
+    for (QPushButton* command : {ui->Button4, ui->Button5, ui->Button6, ui->Button7, ui->Button8})
+        command->setEnabled(shown);
+}
+
+paper::LetterOnPaper Twizard::letterOnPaper() const
+{
+    return {.text = ui->Memo1->toPlainText(),
+            .fileName = widgets::fromGbk(previewFileName_),
+            .sender = widgets::fromGbk(previewNames_.sender()),
+            .recipient = widgets::fromGbk(previewNames_.recipient())};
+}
+
+void Twizard::Button4Click()
+{
+    paperCommands_.print(this, letterOnPaper());
+}
+
+void Twizard::Button5Click()
+{
+    paperCommands_.preview(this, letterOnPaper());
+}
+
+void Twizard::Button6Click()
+{
+    paperCommands_.exportPdf(this, letterOnPaper());
+}
+
+void Twizard::Button7Click()
+{
+    paperCommands_.exportPicture(this, letterOnPaper());
+}
+
+void Twizard::Button8Click()
+{
+    paperCommands_.copyPicture(ui->Button8, letterOnPaper());
 }

@@ -3,9 +3,11 @@
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
 #include "letters/LetterType.h"
+#include "paper/LetterOnPaper.h"
 #include "windows/widgets/AnswerEdits.h"
 
 #include "windows/widgets/LetterGenerator.h"
+#include "windows/widgets/LetterPaperCommands.h"
 
 #include <QDialog>
 
@@ -18,13 +20,22 @@ namespace Ui {
 class Twizard;
 }
 
+namespace paper {
+class Typesetter;
+}
+
 // The letter wizard: names, letter type, answers, preview and file, one
-// step at a time, on its own fields, names and file table.
+// step at a time, on its own fields, names and file table. Its last step
+// puts the letter of its preview on paper.
 class Twizard : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Twizard(QWidget* parent = nullptr);
+    // `paperCommands` are the main window's, on its typesetter and its
+    // paper, face and date; without them the wizard has a typesetter of
+    // its own and puts letters on plain paper in 宋体, dated today.
+    explicit Twizard(QWidget* parent = nullptr,
+                     std::optional<widgets::LetterPaperCommands> paperCommands = std::nullopt);
     ~Twizard() override;
 
     const letters::LetterFileTable& fileTable() const { return fileTable_; }
@@ -42,6 +53,11 @@ private:
     void Button1Click(); // back
     void Button2Click(); // next
     void Button3Click(); // cancel
+    void Button4Click(); // print the letter
+    void Button5Click(); // preview the letter as printed
+    void Button6Click(); // export the letter as a PDF
+    void Button7Click(); // export the letter as a picture
+    void Button8Click(); // copy the letter's picture to the clipboard
 
     // Makes the next step's tab the only one visible and selects it.
     void advanceFrom(int step);
@@ -54,9 +70,19 @@ private:
     QWidget* firstFieldOf(int step) const;
     // The box of the first question of `type`.
     QWidget* firstAnswerBox(letters::LetterType type) const;
+    // The paper buttons act on the preview, so only while it shows a
+    // letter.
+    void enablePaperButtons();
+    // The letter in the preview as the user left it: its text, edits and
+    // all, its file and the names it was written with.
+    paper::LetterOnPaper letterOnPaper() const;
 
     std::unique_ptr<Ui::Twizard> ui;
     letters::LetterFileTable fileTable_;
     std::optional<widgets::LetterGenerator> generator_;
-    std::optional<letters::LetterType> chosenType_; // set when the type step is passed
+    std::optional<letters::LetterType> chosenType_;    // set when the type step is passed
+    std::string previewFileName_;                      // GBK, the letter file the preview shows
+    letters::LetterNames previewNames_;                // the names it was written with
+    std::unique_ptr<paper::Typesetter> ownTypesetter_; // when no main window lends its own
+    widgets::LetterPaperCommands paperCommands_;
 };

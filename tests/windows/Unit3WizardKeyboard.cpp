@@ -34,6 +34,11 @@ NameTable wizardNames()
         {"Edit27", QStringLiteral("若她是一朵美丽的花，那么你愿她")},
         {"Memo1", QStringLiteral("预览")},
         {"Edit3", QStringLiteral("文件名：")},
+        {"Button4", QStringLiteral("打印...")},
+        {"Button5", QStringLiteral("打印预览...")},
+        {"Button6", QStringLiteral("导出为PDF...")},
+        {"Button7", QStringLiteral("导出为图片...")},
+        {"Button8", QStringLiteral("复制为图片")},
         {"Button1", QStringLiteral("上一步")},
         {"Button2", QStringLiteral("下一步")},
         {"Button3", QStringLiteral("取消")},
@@ -116,7 +121,11 @@ const ChainCase kChains[] = {
      0,
      {"Edit25", "Edit26", "Edit27", BUTTONS, "PageControl1", "PageControl2"}},
     {"Preview", PreviewStep, 0, 0, {"Memo1", BUTTONS, "PageControl1"}},
-    {"File", FileStep, 0, 0, {"Edit3", BUTTONS, "PageControl1"}},
+    {"File",
+     FileStep,
+     0,
+     0,
+     {"Edit3", "Button4", "Button5", "Button6", "Button7", "Button8", BUTTONS, "PageControl1"}},
 };
 
 #undef BUTTONS
