@@ -6,11 +6,14 @@
 #include "paper/LineBreaking.h"
 #include "paper/Typesetter.h"
 #include "platform/ModalWindows.h"
+#include "platform/PassingTip.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
 
 using namespace main_window_testing;
@@ -237,9 +240,10 @@ TEST_F(MainWindowExport, WithoutTheLettersFaceEveryPaperCommandSaysWhichIsMissin
 {
     fillInAndGenerate();
     const std::vector<std::string> before = scratchFiles();
+    QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
     {
         NoLetterFace missing(form()->typesetter());
-        for (const char* entry : {"N8", "N10", "N9", "N11"}) {
+        for (const char* entry : {"N8", "N10", "N9", "N11", "N17"}) {
             bool opened = false;
             platform::driveNextModal([&](QDialog& dialog) {
                 opened = true;
@@ -251,17 +255,19 @@ TEST_F(MainWindowExport, WithoutTheLettersFaceEveryPaperCommandSaysWhichIsMissin
             platform::driveNextModal({});
         }
     }
-    ASSERT_EQ(boxes.shown().size(), 4);
+    ASSERT_EQ(boxes.shown().size(), 5);
     for (const platform::BoxRequest& box : boxes.shown()) {
         EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
         EXPECT_EQ(box.text,
                   QStringLiteral("Font not installed: Dedar No Such Serif, the face letters are "
                                  "printed in"));
     }
-    // Stopped before any dialog; nothing written.
+    // Stopped before any dialog; nothing written, nothing copied.
     EXPECT_TRUE(saveDialogs.shown().isEmpty());
     EXPECT_EQ(printers.asked(), 0);
     EXPECT_EQ(scratchFiles(), before);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("earlier"));
+    EXPECT_EQ(platform::passingTipOf(form()), nullptr);
 }
 
 // The save dialog itself, driven inside its modal loop: a name typed

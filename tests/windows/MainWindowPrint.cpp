@@ -24,8 +24,9 @@ using MainWindowPrint = MainWindowPaperTest;
 
 TEST_F(MainWindowPrint, EntriesActOnlyWhileThePreviewShowsALetter)
 {
-    const char* const entries[] = {"N8", "N10", "N9", "N11"};
+    const char* const entries[] = {"N8", "N10", "N9", "N11", "N17"};
     EXPECT_EQ(action("N8")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(action("N17")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     for (const char* entry : entries)
         EXPECT_FALSE(action(entry)->isEnabled()) << entry;
 

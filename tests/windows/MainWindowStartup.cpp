@@ -136,6 +136,7 @@ TEST_F(MainWindowStartup, MenusHoldTheirEntries)
           {"N10", "打印预览(&V)..."},
           {"N9", "导出为PDF(&E)..."},
           {"N11", "导出为图片(&I)..."},
+          {"N17", "复制为图片(&C)"},
           separator,
           {"N5", "退出(&Q)"}}},
         {"选项(&S)",

@@ -1,13 +1,22 @@
 // The wizard inside the whole program: opened from the main window's menu,
-// on its own names and its own file names.
+// on its own names and its own file names, putting its letter on the main
+// window's paper.
 
 #include "Unit3WizardDriver.h"
 
+#include "paper/PageGeometry.h"
+#include "paper/Typesetter.h"
 #include "platform/ModalWindows.h"
+#include "tests/support/PaperRules.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/ScriptedFileDialogs.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
+#include "windows/widgets/GbkText.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
 
 using namespace wizard_testing;
 using testing_support::gbk;
@@ -82,6 +91,63 @@ TEST_F(MainWizardIntegration, WizardWritesQtxEvenAfterTheSettingsRenamedTheMainW
               gbk("情书.txt"));
     EXPECT_EQ(program.Form1->wizard()->fileTable().fileName(letters::LetterType::Traditional),
               "qtx.txt");
+}
+
+// The paper chosen in the main window, its date and its typesetter put the
+// wizard's letter on paper: 红格信笺, dated by the windows' clock, with
+// 落款日期 on or off as the main window has it when the button is clicked.
+TEST_F(MainWizardIntegration, TheWizardsLetterGoesOnThePaperChosenInTheMainWindow)
+{
+    testing_support::ScriptedBoxes boxes;
+    testing_support::ScriptedSaveDialogs saveDialogs;
+    ProgramWindows program([] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30)); });
+    program.Form1->show();
+    trigger(program.Form1.get(), "N14"); // 红格信笺
+    const int cutsBefore = program.Form1->typesetter().cutsMade();
+
+    struct Export {
+        const char* pdf;
+        bool dated;
+    };
+    for (const Export& e : {Export{"dated.pdf", true}, Export{"undated.pdf", false}}) {
+        SCOPED_TRACE(e.pdf);
+        QAction* date = program.Form1->findChild<QAction*>(QStringLiteral("N16"));
+        ASSERT_NE(date, nullptr);
+        if (date->isChecked() != e.dated)
+            date->trigger();
+        bool driven = false;
+        platform::driveNextModal([&](QDialog& shown) {
+            WizardDriver driver(*qobject_cast<Twizard*>(&shown));
+            driver.reachAnswers(0, traditionalAnswers());
+            driver.next();
+            driver.next();
+            ASSERT_EQ(driver.step(), FileStep);
+            saveDialogs.answer(QDir::current().absoluteFilePath(QString::fromLatin1(e.pdf)));
+            testing_support::click(child<QPushButton>(&shown, "Button6"));
+            driven = true;
+            driver.cancel();
+        });
+        trigger(program.Form1.get(), "W1");
+        ASSERT_TRUE(driven);
+
+        const std::filesystem::path pdf = scratch() / e.pdf;
+        ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
+        QString text = widgets::fromGbk(readFileBytes(scratch() / "qtx.txt"));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (e.dated)
+            lines << QStringLiteral("2026年12月17日");
+        testing_support::expectLinesOnPaper(lines, testing_support::paperLines(pdf));
+        EXPECT_EQ(testing_support::pdfText(pdf).contains(QStringLiteral("年")), e.dated);
+        const QImage page = testing_support::pdfPageImage(pdf, 1, 100);
+        EXPECT_EQ(testing_support::rulesIn(page, QColor(196, 48, 43), page.width() / 3,
+                                           2 * page.width() / 3)
+                      .size(),
+                  paper::linesPerPage() + 3);
+    }
+    // Set by the main window's typesetter: the wizard has none of its own.
+    EXPECT_GT(program.Form1->typesetter().cutsMade(), cutsBefore);
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+// "复制为图片(&C)": the picture "导出为图片" saves, put on the clipboard to
+// be pasted into a chat, and a tip that says so for a moment.
+#include "MainWindowPaperDriver.h"
+
+#include "platform/PassingTip.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+
+#include <cstdlib>
+#include <vector>
+
+using namespace main_window_testing;
+
+namespace {
+
+class MainWindowCopyPicture : public MainWindowPaperTest {
+protected:
+    // The window active, so that its shortcuts reach it.
+    void activate()
+    {
+        form()->activateWindow();
+        testing_support::require(QTest::qWaitForWindowActive(form()),
+                                 "the main window did not become active");
+    }
+
+    static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+};
+
+// On each paper, the shortcut copies the very picture the export saved:
+// its size and every pixel.
+TEST_F(MainWindowCopyPicture, TheShortcutCopiesThePictureTheExportSaves)
+{
+    fillInAndGenerate();
+    activate();
+    std::vector<QImage> copies;
+    for (const char* paper : {"N13", "N15"}) {
+        SCOPED_TRACE(paper);
+        action(paper)->trigger();
+        exportTo(inScratch(QStringLiteral("wdx.png")), "N11");
+        const QImage exported(inScratch(QStringLiteral("wdx.png")), "PNG");
+        ASSERT_FALSE(exported.isNull());
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+
+        QTest::keyClick(form(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+        const QImage copied = QGuiApplication::clipboard()->image();
+        ASSERT_FALSE(copied.isNull());
+        EXPECT_EQ(copied.size(), exported.size());
+        EXPECT_TRUE(rgb(copied) == rgb(exported));
+        copies.push_back(rgb(copied));
+    }
+    // The copy follows the paper chosen: the cloud's is another picture.
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_FALSE(copies[0] == copies[1]);
+    EXPECT_EQ(saveDialogs.shown().size(), 2);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The copy says so in a tip, not a box: it is there after the keys are
+// let go, stands by the preview box and goes by itself.
+TEST_F(MainWindowCopyPicture, ATipSaysTheLetterIsCopiedAndGoesByItself)
+{
+    fillInAndGenerate();
+    activate();
+    EXPECT_EQ(platform::passingTipOf(form()), nullptr);
+
+    QTest::keyClick(form(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form(), Qt::Key_Shift);
+    QApplication::processEvents();
+
+    QLabel* tip = platform::passingTipOf(form());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), QStringLiteral("已复制，可粘贴到聊天窗口"));
+    const QRect memo(preview()->mapToGlobal(QPoint(0, 0)), preview()->size());
+    EXPECT_LE(std::abs(tip->geometry().center().x() - memo.center().x()), 2);
+    EXPECT_LE(std::abs(tip->geometry().top() - memo.bottom()), 8);
+    EXPECT_FALSE(tip->isActiveWindow());
+    EXPECT_TRUE(form()->isActiveWindow());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return platform::passingTipOf(form()) == nullptr; },
+                                platform::kPassingTipMilliseconds * 3));
+}
+
+} // namespace
