@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 using namespace main_window_testing;
@@ -29,16 +30,19 @@ protected:
     static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 };
 
-// On each paper, the shortcut copies the very picture the export saved:
-// its size and every pixel.
+// On each paper and in each face, the shortcut copies the very picture the
+// export saved: its size and every pixel.
 TEST_F(MainWindowCopyPicture, TheShortcutCopiesThePictureTheExportSaves)
 {
     fillInAndGenerate();
     activate();
     std::vector<QImage> copies;
-    for (const char* paper : {"N13", "N15"}) {
+    const std::pair<const char*, const char*> choices[] = {{"N13", "N19"}, {"N15", "N20"}};
+    for (const auto& [paper, face] : choices) {
         SCOPED_TRACE(paper);
         action(paper)->trigger();
+        action(face)->trigger();
+        ASSERT_TRUE(action(face)->isChecked());
         exportTo(inScratch(QStringLiteral("wdx.png")), "N11");
         const QImage exported(inScratch(QStringLiteral("wdx.png")), "PNG");
         ASSERT_FALSE(exported.isNull());
@@ -52,7 +56,7 @@ TEST_F(MainWindowCopyPicture, TheShortcutCopiesThePictureTheExportSaves)
         EXPECT_TRUE(rgb(copied) == rgb(exported));
         copies.push_back(rgb(copied));
     }
-    // The copy follows the paper chosen: the cloud's is another picture.
+    // The copy follows the choices: in 楷体 on the cloud it is another picture.
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_FALSE(copies[0] == copies[1]);
     EXPECT_EQ(saveDialogs.shown().size(), 2);

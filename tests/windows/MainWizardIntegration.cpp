@@ -93,9 +93,10 @@ TEST_F(MainWizardIntegration, WizardWritesQtxEvenAfterTheSettingsRenamedTheMainW
               "qtx.txt");
 }
 
-// The paper chosen in the main window, its date and its typesetter put the
-// wizard's letter on paper: 红格信笺, dated by the windows' clock, with
-// 落款日期 on or off as the main window has it when the button is clicked.
+// The paper and face chosen in the main window, its date and its
+// typesetter put the wizard's letter on paper: 红格信笺 in 楷体, dated by
+// the windows' clock, with 落款日期 on or off as the main window has it
+// when the button is clicked.
 TEST_F(MainWizardIntegration, TheWizardsLetterGoesOnThePaperChosenInTheMainWindow)
 {
     testing_support::ScriptedBoxes boxes;
@@ -103,6 +104,7 @@ TEST_F(MainWizardIntegration, TheWizardsLetterGoesOnThePaperChosenInTheMainWindo
     ProgramWindows program([] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30)); });
     program.Form1->show();
     trigger(program.Form1.get(), "N14"); // 红格信笺
+    trigger(program.Form1.get(), "N20"); // 楷体
     const int cutsBefore = program.Form1->typesetter().cutsMade();
 
     struct Export {
@@ -139,6 +141,9 @@ TEST_F(MainWizardIntegration, TheWizardsLetterGoesOnThePaperChosenInTheMainWindo
             lines << QStringLiteral("2026年12月17日");
         testing_support::expectLinesOnPaper(lines, testing_support::paperLines(pdf));
         EXPECT_EQ(testing_support::pdfText(pdf).contains(QStringLiteral("年")), e.dated);
+        const QString fonts = testing_support::pdfFonts(pdf);
+        EXPECT_TRUE(fonts.contains(QStringLiteral("DedarLetterKai"))) << fonts.toStdString();
+        EXPECT_FALSE(fonts.contains(QStringLiteral("DedarLetterSerif"))) << fonts.toStdString();
         const QImage page = testing_support::pdfPageImage(pdf, 1, 100);
         EXPECT_EQ(testing_support::rulesIn(page, QColor(196, 48, 43), page.width() / 3,
                                            2 * page.width() / 3)
