@@ -9,6 +9,9 @@
 #include "paper/LetterPages.h"
 #include "paper/Typesetter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 
 using namespace main_window_testing;
@@ -96,6 +99,16 @@ TEST_F(MainWindowLongLetter, FourFullAnswersPrintToAPdfAndExportAsNumberedPictur
     EXPECT_GE(number - 1, pictures);
     EXPECT_EQ(held, rows) << "the pictures together hold every line";
     EXPECT_EQ(saveDialogs.shown().size(), 1);
+
+    // 复制为图片 copies the first of them, what a chat takes in one paste.
+    action("N17")->trigger();
+    const QImage first(inScratch(QStringLiteral("qtx-1.png")), "PNG");
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), first.size());
+    EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) ==
+                first.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 } // namespace
