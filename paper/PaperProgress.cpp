@@ -10,6 +10,7 @@ namespace {
 
 // Work that ends sooner is never interrupted by a dialog.
 constexpr int kShownAfterMs = 500;
+int shownAfterMs = kShownAfterMs;
 
 } // namespace
 
@@ -21,7 +22,7 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& caption, Sheets s
     // cancel button among them) and nothing else in that window is
     // clicked meanwhile.
     dialog_->setWindowModality(Qt::WindowModal);
-    dialog_->setMinimumDuration(kShownAfterMs);
+    dialog_->setMinimumDuration(shownAfterMs);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
     // The work starts now: from here the half second is timed.
@@ -50,6 +51,11 @@ bool ProgressDialog::report(const DrawingProgress& step)
 ProgressReport ProgressDialog::reporter()
 {
     return [this](const DrawingProgress& step) { return report(step); };
+}
+
+void setProgressShownAfter(int milliseconds)
+{
+    shownAfterMs = milliseconds < 0 ? kShownAfterMs : milliseconds;
 }
 
 QString progressLabel(ProgressDialog::Sheets kind, int sheet, int sheets)

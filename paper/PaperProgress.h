@@ -55,6 +55,10 @@ private:
     int labelled_ = 0; // the sheet the label names
 };
 
+// How long work runs before its dialog comes on screen: half a second,
+// unless a test that cancels through the dialog asks for it at once.
+void setProgressShownAfter(int milliseconds);
+
 // The label for sheet `sheet` of `sheets`: "第 2 页，共 145 页" or
 // "第 2 张，共 36 张".
 QString progressLabel(ProgressDialog::Sheets kind, int sheet, int sheets);

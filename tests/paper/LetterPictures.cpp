@@ -7,6 +7,7 @@
 #include "paper/LetterPages.h"
 #include "paper/LetterPrinting.h"
 #include "paper/PageGeometry.h"
+#include "paper/PaperProgress.h"
 #include "paper/Typesetter.h"
 #include "platform/QtTranslations.h"
 
@@ -221,8 +222,18 @@ private:
 // dialog: nothing is written, and the earlier files are as they were.
 class CancelledCommands : public LetterPictures {
 protected:
-    CancelledCommands() { window.show(); }
-    ~CancelledCommands() override { platform::useQtTranslations(QLocale::c()); }
+    // The dialog comes at once, so that the click to cancel it never
+    // depends on how fast the machine draws.
+    CancelledCommands()
+    {
+        paper::setProgressShownAfter(0);
+        window.show();
+    }
+    ~CancelledCommands() override
+    {
+        paper::setProgressShownAfter(-1);
+        platform::useQtTranslations(QLocale::c());
+    }
 
     QWidget window;
     ScriptedSaveDialogs saveDialogs;
@@ -236,8 +247,8 @@ TEST_F(CancelledCommands, CancellingWritesNothingAndKeepsTheEarlierFiles)
         writeFileBytes(name, std::string("earlier ") + name);
     const std::vector<std::string> before = listDirectory(scratch());
     const paper::LetterOnPaper pictures{longLetter(1, 6000), "qtx.txt", Paper::Cloud};
-    // Pages go fast: it takes a million characters for them to take long.
-    const paper::LetterOnPaper pages{longLetter(32, 32767), "qtx.txt", Paper::RedRuled};
+    // Enough pages for the dialog to report more than once.
+    const paper::LetterOnPaper pages{longLetter(4, 32767), "qtx.txt", Paper::RedRuled};
     const QString here = QString::fromStdString(scratch().string()) + QLatin1Char('/');
     const struct {
         const char* command;
@@ -282,7 +293,7 @@ TEST_F(CancelledCommands, CancellingWritesNothingAndKeepsTheEarlierFiles)
 
 TEST_F(CancelledCommands, CancellingThePreviewClosesIt)
 {
-    const paper::LetterOnPaper letter{longLetter(8, 32767), "qtx.txt"};
+    const paper::LetterOnPaper letter{longLetter(4, 32767), "qtx.txt"};
     CancelWhenShown user;
     QElapsedTimer clock;
     clock.start();
@@ -297,6 +308,7 @@ TEST_F(CancelledCommands, CancellingThePreviewClosesIt)
 // shows it and writes its files.
 TEST_F(CancelledCommands, TheDialogComesOnlyForLongWork)
 {
+    paper::setProgressShownAfter(-1); // half a second, as the program does
     const QString here = QString::fromStdString(scratch().string()) + QLatin1Char('/');
     {
         CancelWhenShown user;
