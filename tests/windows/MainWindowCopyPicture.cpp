@@ -48,6 +48,8 @@ TEST_F(MainWindowCopyPicture, TheShortcutCopiesThePictureTheExportSaves)
         ASSERT_FALSE(exported.isNull());
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
 
+        // A slow export's progress dialog may have taken the focus a moment.
+        activate();
         QTest::keyClick(form(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
 
         const QImage copied = QGuiApplication::clipboard()->image();
