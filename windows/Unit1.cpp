@@ -157,7 +157,6 @@ void TForm1::FormCreate()
 {
     ui->Memo1->clear();
     enableLetterCommands();
-    offerInstalledFaces();
     fileTable_.resetToDefaults();
 }
 
@@ -262,8 +261,9 @@ void TForm1::W1Click()
 
 void TForm1::offerInstalledFaces()
 {
-    // Asked again each time 选项 opens, so that a face installed while the
-    // program runs is offered.
+    // Asked each time 选项 opens, the only way to the entry, rather than at
+    // start-up: a face installed while the program runs is offered, and
+    // starting asks fontconfig nothing.
     const bool kai = typesetter_.isInstalled(paper::LetterFace::Kai);
     ui->N20->setEnabled(kai);
     ui->N20->setToolTip(kai ? QString() : QStringLiteral("楷体需要安装 fonts-lxgw-wenkai 软件包"));
