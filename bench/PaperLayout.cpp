@@ -6,12 +6,13 @@
 // letter's exports take at their peak, against one picture's pixels.
 #include "bench/support/Ratios.h"
 
-#include "paper/LetterExports.h"
-#include "paper/LetterLayout.h"
-#include "paper/LetterPages.h"
-#include "paper/LetterPrinting.h"
-#include "paper/PageGeometry.h"
-#include "paper/Typesetter.h"
+#include "harness/LetterOnPaperFiles.h"
+#include "paper/commands/PrintCommands.h"
+#include "paper/commands/SavedFiles.h"
+#include "paper/sheets/SheetPainting.h"
+#include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/Typesetter.h"
 #include "platform/ModalWindows.h"
 
 #include <QApplication>
@@ -96,13 +97,13 @@ void BM_LayoutOverPlainQTextLayout(benchmark::State& state)
     paper::Typesetter typesetter;
     const paper::LetterOnPaper letter = letterWith(answerOf(characters));
     const paper::PageGeometry page = paper::a4Page();
-    typesetter.layOut(letter, page); // the cut is made once, before the timing
+    typesetter.layOut(letter.typeset(), page); // the cut is made once, before the timing
     QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
     font.setPixelSize(page.em);
     Clock::duration ours{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(typesetter.layOut(letter, page)->pages());
+        benchmark::DoNotOptimize(typesetter.layOut(letter.typeset(), page)->pages());
         const auto t1 = Clock::now();
         benchmark::DoNotOptimize(plainLayout(letter.text, font, page.measureWidth()));
         const auto t2 = Clock::now();
@@ -126,16 +127,16 @@ QByteArray plainPdf(const paper::LetterLayout& layout, const QFont& font)
     painter.setFont(font);
     const paper::PageGeometry& page = layout.geometry();
     int current = 0;
-    for (const paper::PaperLine& line : layout.lines()) {
+    for (const paper::SetLine& line : layout.lines()) {
         if (line.page != current) {
             writer.newPage();
             current = line.page;
         }
+        // Placed by hand, as a plain program would place them.
+        const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
         const qreal rule = page.top + (line.row + 1) * page.pitch;
-        painter.drawLine(QPointF(page.left(), rule),
-                         QPointF(page.left() + page.measureWidth(), rule));
-        painter.drawText(QPointF(page.left() + line.indent, rule - page.baselineAboveRule),
-                         line.text);
+        painter.drawLine(QPointF(left, rule), QPointF(left + page.measureWidth(), rule));
+        painter.drawText(QPointF(left + line.indent, rule - page.baselineAboveRule), line.text);
     }
     painter.end();
     return pdf;
@@ -146,13 +147,13 @@ void BM_PdfExportOverPlainQPdfWriter(benchmark::State& state)
     paper::Typesetter typesetter;
     paper::LetterOnPaper letter = letterWith(answerOf(2000));
     letter.paper = paper::Paper::RedRuled;
-    const auto layout = typesetter.layOut(letter, paper::a4Page());
+    const auto layout = typesetter.layOut(letter.typeset(), paper::a4Page());
     QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
     font.setPixelSize(paper::kLetterPoints);
     Clock::duration ours{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(paper::letterPdf(typesetter, letter).size());
+        benchmark::DoNotOptimize(letter_on_paper::pdfOf(typesetter, letter).size());
         const auto t1 = Clock::now();
         benchmark::DoNotOptimize(plainPdf(*layout, font).size());
         const auto t2 = Clock::now();
@@ -168,8 +169,9 @@ void plainPreview(const paper::LetterLayout& layout, paper::Paper paper)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter* pages) { paper::paintLetterPages(*pages, layout, paper, {}); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* pages) {
+        paper::paintLetterPages(*pages, layout, paper, {}, {});
+    });
     QTimer::singleShot(0, &dialog, &QDialog::reject);
     dialog.exec();
 }
@@ -179,7 +181,7 @@ void BM_PreviewOverBareQPrintPreviewDialog(benchmark::State& state)
     paper::Typesetter typesetter;
     paper::LetterOnPaper letter = letterWith(answerOf(2000));
     letter.paper = paper::Paper::RedRuled;
-    const auto layout = typesetter.layOut(letter, paper::a4Page());
+    const auto layout = typesetter.layOut(letter.typeset(), paper::a4Page());
     Clock::duration ours{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -245,7 +247,7 @@ void BM_LongestLetterExportPeakMemory(benchmark::State& state, bool pictures)
     paper::Typesetter typesetter;
     const paper::LetterOnPaper letter = longestLetter();
     const paper::PageGeometry geometry = pictures ? paper::phonePicture() : paper::a4Page();
-    typesetter.layOut(letter, geometry); // the cut is made once, before the measuring
+    typesetter.layOut(letter.typeset(), geometry); // the cut is made once, before the measuring
     ScratchFolder scratch;
     double layoutMiB = 0;
     double peakMiB = 0;
@@ -253,15 +255,14 @@ void BM_LongestLetterExportPeakMemory(benchmark::State& state, bool pictures)
     for (auto _ : state) {
         const double before = residentMiB("VmRSS:");
         resetPeakMemory();
-        const auto layout = typesetter.layOut(letter, geometry);
+        const auto layout = typesetter.layOut(letter.typeset(), geometry);
         layoutMiB = residentMiB("VmRSS:") - before;
-        const bool saved = pictures
-                               ? paper::saveLetterPictures(*layout, letter, scratch.file("qtx.png"))
-                               : paper::saveLetterPdf(*layout, letter, scratch.file("qtx.pdf"));
+        const bool saved =
+            pictures ? paper::saveLetterPictures(*layout, letter, scratch.file("qtx.png"), {})
+                     : paper::saveLetterPdf(*layout, letter, scratch.file("qtx.pdf"), {});
         benchmark::DoNotOptimize(saved);
         peakMiB = residentMiB("VmHWM:") - before;
-        sheets =
-            pictures ? static_cast<int>(paper::letterPictureRows(*layout).size()) : layout->pages();
+        sheets = layout->pages();
     }
     const double pictureMiB = 1080.0 * paper::kMaxPictureHeight * 4 / (1024 * 1024);
     state.counters["sheets"] = sheets;

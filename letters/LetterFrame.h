@@ -16,8 +16,9 @@ enum class FrameStyle {
 
 // What a line of a letter is, by its place in the frame: the first line is
 // the salutation, the second-to-last the closing, the last the signature.
-// The page sets each by its role, never by recognising its text.
-enum class LineRole { Salutation, Body, Closing, Signature };
+// The page sets each by its role, never by recognising its text; it adds
+// the date under the signature, which no letter file holds.
+enum class LineRole { Salutation, Body, Closing, Signature, Date };
 
 // The role of line `index` (from 0) of a letter of `lineCount` lines. A
 // letter too short for its frame gives the salutation first, then the

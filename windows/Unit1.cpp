@@ -138,11 +138,10 @@ void TForm1::connectEvents()
     platform::onEvent(ui->BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     platform::onEvent(ui->N4, &QAction::triggered, this, [this] { N4Click(); });
     platform::onEvent(ui->W1, &QAction::triggered, this, [this] { W1Click(); });
-    platform::onEvent(ui->N8, &QAction::triggered, this, [this] { N8Click(); });
-    platform::onEvent(ui->N10, &QAction::triggered, this, [this] { N10Click(); });
-    platform::onEvent(ui->N9, &QAction::triggered, this, [this] { N9Click(); });
-    platform::onEvent(ui->N11, &QAction::triggered, this, [this] { N11Click(); });
-    platform::onEvent(ui->N17, &QAction::triggered, this, [this] { N17Click(); });
+    // The copy's tip stands under the letter copied.
+    paperCommands_.attach(this, paperControls(), [this] {
+        return widgets::shownLetter(ui->Memo1->toPlainText(), previewFileName_, previewNames_);
+    });
     platform::onEvent(ui->Memo1, &QPlainTextEdit::textChanged, this,
                       [this] { enableLetterCommands(); });
     platform::onEvent(ui->N5, &QAction::triggered, this, [this] { N5Click(); });
@@ -185,9 +184,7 @@ void TForm1::BitBtn1Click()
 
 void TForm1::enableLetterCommands()
 {
-    const bool shown = !ui->Memo1->document()->isEmpty();
-    for (QAction* command : {ui->N8, ui->N10, ui->N9, ui->N11, ui->N17})
-        command->setEnabled(shown);
+    widgets::LetterPaperCommands::enable(paperControls(), !ui->Memo1->document()->isEmpty());
 }
 
 void TForm1::BitBtn2Click()
@@ -271,12 +268,14 @@ void TForm1::offerInstalledFaces()
         ui->N19->setChecked(true);
 }
 
-paper::LetterOnPaper TForm1::letterOnPaper() const
+widgets::PaperControls TForm1::paperControls() const
 {
-    return {.text = ui->Memo1->toPlainText(),
-            .fileName = widgets::fromGbk(previewFileName_),
-            .sender = widgets::fromGbk(previewNames_.sender()),
-            .recipient = widgets::fromGbk(previewNames_.recipient())};
+    return {.print = ui->N8,
+            .preview = ui->N10,
+            .exportPdf = ui->N9,
+            .exportPicture = ui->N11,
+            .copyPicture = ui->N17,
+            .tipUnder = ui->Memo1};
 }
 
 widgets::PaperChoices TForm1::paperChoices() const
@@ -291,32 +290,6 @@ widgets::PaperChoices TForm1::paperChoices() const
     if (ui->N16->isChecked())
         chosen.date = clock_().date();
     return chosen;
-}
-
-void TForm1::N8Click()
-{
-    paperCommands_.print(this, letterOnPaper());
-}
-
-void TForm1::N10Click()
-{
-    paperCommands_.preview(this, letterOnPaper());
-}
-
-void TForm1::N9Click()
-{
-    paperCommands_.exportPdf(this, letterOnPaper());
-}
-
-void TForm1::N11Click()
-{
-    paperCommands_.exportPicture(this, letterOnPaper());
-}
-
-void TForm1::N17Click()
-{
-    // The tip stands under the letter copied.
-    paperCommands_.copyPicture(ui->Memo1, letterOnPaper());
 }
 
 void TForm1::A1Click()

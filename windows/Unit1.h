@@ -2,8 +2,8 @@
 
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
-#include "paper/LetterOnPaper.h"
-#include "paper/Typesetter.h"
+#include "paper/sheets/LetterOnPaper.h"
+#include "paper/typesetting/Typesetter.h"
 #include "windows/widgets/AnswerEdits.h"
 #include "windows/widgets/LetterPaperCommands.h"
 
@@ -75,11 +75,6 @@ private:
     void N6Click();      // help contents
     void N7Click();      // settings
     void W1Click();      // wizard
-    void N8Click();      // print the letter
-    void N10Click();     // preview the letter as printed
-    void N9Click();      // export the letter as a PDF
-    void N11Click();     // export the letter as a picture
-    void N17Click();     // copy the letter's picture to the clipboard
     void A1Click();      // about
 
     void connectEvents();
@@ -89,8 +84,9 @@ private:
     void clearEdits(int first, int last);
     // Printing and export act on the preview, so only while it shows a letter.
     void enableLetterCommands();
-    // The letter in the preview: its text, file and names.
-    paper::LetterOnPaper letterOnPaper() const;
+    // 打印, 打印预览, 导出为PDF, 导出为图片 and 复制为图片 of the 文件 menu,
+    // for the letter in the preview.
+    widgets::PaperControls paperControls() const;
     // The paper chosen under 信纸(&L) and the face under 字体(&T), dated
     // today unless 落款日期(&D) is off: for the main window's letter and
     // the wizard's alike.

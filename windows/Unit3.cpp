@@ -2,7 +2,7 @@
 #include "ui_Unit3.h"
 
 #include "letters/InputCheckResult.h"
-#include "paper/Typesetter.h"
+#include "paper/typesetting/Typesetter.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FixedWindow.h"
 #include "platform/Fonts.h"
@@ -86,11 +86,10 @@ Twizard::Twizard(QWidget* parent, std::optional<widgets::LetterPaperCommands> pa
     platform::onEvent(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::onEvent(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     platform::onEvent(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    platform::onEvent(ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    platform::onEvent(ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    platform::onEvent(ui->Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-    platform::onEvent(ui->Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
-    platform::onEvent(ui->Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    // The letter in the preview as the user left it, edits and all.
+    paperCommands_.attach(this, paperControls(), [this] {
+        return widgets::shownLetter(ui->Memo1->toPlainText(), previewFileName_, previewNames_);
+    });
     platform::onEvent(ui->Memo1, &QPlainTextEdit::textChanged, this,
                       [this] { enablePaperButtons(); });
     platform::openHelpContentsOnF1(this);
@@ -237,40 +236,15 @@ void Twizard::writeLetter()
 
 void Twizard::enablePaperButtons()
 {
-    const bool shown = !ui->Memo1->document()->isEmpty();
-    for (QPushButton* command : {ui->Button4, ui->Button5, ui->Button6, ui->Button7, ui->Button8})
-        command->setEnabled(shown);
+    widgets::LetterPaperCommands::enable(paperControls(), !ui->Memo1->document()->isEmpty());
 }
 
-paper::LetterOnPaper Twizard::letterOnPaper() const
+widgets::PaperControls Twizard::paperControls() const
 {
-    return {.text = ui->Memo1->toPlainText(),
-            .fileName = widgets::fromGbk(previewFileName_),
-            .sender = widgets::fromGbk(previewNames_.sender()),
-            .recipient = widgets::fromGbk(previewNames_.recipient())};
-}
-
-void Twizard::Button4Click()
-{
-    paperCommands_.print(this, letterOnPaper());
-}
-
-void Twizard::Button5Click()
-{
-    paperCommands_.preview(this, letterOnPaper());
-}
-
-void Twizard::Button6Click()
-{
-    paperCommands_.exportPdf(this, letterOnPaper());
-}
-
-void Twizard::Button7Click()
-{
-    paperCommands_.exportPicture(this, letterOnPaper());
-}
-
-void Twizard::Button8Click()
-{
-    paperCommands_.copyPicture(ui->Button8, letterOnPaper());
+    return {.print = ui->Button4,
+            .preview = ui->Button5,
+            .exportPdf = ui->Button6,
+            .exportPicture = ui->Button7,
+            .copyPicture = ui->Button8,
+            .tipUnder = ui->Button8};
 }

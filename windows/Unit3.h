@@ -3,7 +3,7 @@
 #include "letters/LetterFileTable.h"
 #include "letters/LetterNames.h"
 #include "letters/LetterType.h"
-#include "paper/LetterOnPaper.h"
+#include "paper/sheets/LetterOnPaper.h"
 #include "windows/widgets/AnswerEdits.h"
 
 #include "windows/widgets/LetterGenerator.h"
@@ -53,11 +53,6 @@ private:
     void Button1Click(); // back
     void Button2Click(); // next
     void Button3Click(); // cancel
-    void Button4Click(); // print the letter
-    void Button5Click(); // preview the letter as printed
-    void Button6Click(); // export the letter as a PDF
-    void Button7Click(); // export the letter as a picture
-    void Button8Click(); // copy the letter's picture to the clipboard
 
     // Makes the next step's tab the only one visible and selects it.
     void advanceFrom(int step);
@@ -73,9 +68,9 @@ private:
     // The paper buttons act on the preview, so only while it shows a
     // letter.
     void enablePaperButtons();
-    // The letter in the preview as the user left it: its text, edits and
-    // all, its file and the names it was written with.
-    paper::LetterOnPaper letterOnPaper() const;
+    // 打印..., 打印预览..., 导出为PDF..., 导出为图片... and 复制为图片 under
+    // the letter file's name.
+    widgets::PaperControls paperControls() const;
 
     std::unique_ptr<Ui::Twizard> ui;
     letters::LetterFileTable fileTable_;

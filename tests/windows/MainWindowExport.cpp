@@ -3,8 +3,8 @@
 // the user sees when it cannot be.
 #include "MainWindowPaperDriver.h"
 
-#include "paper/LineBreaking.h"
-#include "paper/Typesetter.h"
+#include "paper/typesetting/LineBreaking.h"
+#include "paper/typesetting/Typesetter.h"
 #include "platform/ModalWindows.h"
 #include "platform/PassingTip.h"
 #include "tests/support/FileSizeLimit.h"

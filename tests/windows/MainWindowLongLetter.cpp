@@ -5,9 +5,9 @@
 #include "MainWindowPaperDriver.h"
 
 #include "harness/ProcessRunner.h"
-#include "paper/LetterLayout.h"
-#include "paper/LetterPages.h"
-#include "paper/Typesetter.h"
+#include "paper/sheets/SheetPainting.h"
+#include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/Typesetter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -62,19 +62,20 @@ TEST_F(MainWindowLongLetter, FourFullAnswersPrintToAPdfAndExportAsNumberedPictur
     printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
     action("N8")->trigger();
     const std::filesystem::path pdf = scratch() / "printed.pdf";
-    EXPECT_GT(pdfPages(pdf), 4 * 32767 / (32 * paper::linesPerPage()));
+    EXPECT_GT(pdfPages(pdf), 4 * 32767 / (32 * paper::a4Page().rowsPerPage));
     EXPECT_TRUE(pdfInfoField(pdf, "Page size").contains("(A4)"));
 
     exportTo(inScratch(QStringLiteral("qtx.png")), "N11");
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(std::filesystem::exists(scratch() / "qtx.png")) << "one picture for all";
 
-    // The letter as the typesetter sets it on the picture's tall sheet.
+    // The letter as the typesetter sets it on the pictures.
     const paper::LetterOnPaper letter{.text = preview()->toPlainText(),
                                       .fileName = QStringLiteral("qtx.txt"),
                                       .date = QDate(2026, 12, 17)};
     const paper::PageGeometry geometry = paper::phonePicture();
-    const int rows = form()->typesetter().layOut(letter, geometry)->rowsOn(0);
+    const int rows =
+        static_cast<int>(form()->typesetter().layOut(letter.typeset(), geometry)->lines().size());
     const int pictures = static_cast<int>(
         std::ceil(geometry.heightFor(rows) / static_cast<double>(paper::kMaxPictureHeight)));
     ASSERT_GT(pictures, 10);

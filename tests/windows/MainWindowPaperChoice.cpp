@@ -3,7 +3,7 @@
 // 选项 → 落款日期(&D): the date under the signature, on at start.
 #include "MainWindowPaperDriver.h"
 
-#include "paper/PageGeometry.h"
+#include "paper/typesetting/PageGeometry.h"
 #include "platform/ModalWindows.h"
 #include "tests/support/PaperRules.h"
 
@@ -85,7 +85,7 @@ TEST_F(MainWindowPaperChoice, ThreeExclusiveEntriesWithPlainPaperCheckedAtStart)
 TEST_F(MainWindowPaperChoice, TheChosenPaperHoldsForEveryWayOntoPaper)
 {
     fillInAndGenerate();
-    const qsizetype ruled = paper::linesPerPage() + 3;
+    const qsizetype ruled = paper::a4Page().rowsPerPage + 3;
     struct PaperCase {
         const char* entry;
         qsizetype red;

@@ -6,7 +6,7 @@
 
 #include "MainWindowDriver.h"
 
-#include "paper/PageGeometry.h"
+#include "paper/typesetting/PageGeometry.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ScriptedFileDialogs.h"
 #include "windows/widgets/GbkText.h"
@@ -94,7 +94,7 @@ protected:
             return testing_support::inkLines(line).isEmpty();
         });
         const auto rows = testing_support::paperLines(pdf).size() + empty;
-        const int perPage = paper::linesPerPage();
+        const int perPage = paper::a4Page().rowsPerPage;
         const int fewest = static_cast<int>((rows + perPage - 1) / perPage);
         const int pages = testing_support::pdfPages(pdf);
         EXPECT_GE(pages, fewest) << rows << " rows";

@@ -2,7 +2,7 @@
 // printer chosen, and the print preview of it, which prints the same way.
 #include "MainWindowPaperDriver.h"
 
-#include "paper/LetterPreviewDialog.h"
+#include "paper/commands/PreviewDialog.h"
 #include "platform/ModalWindows.h"
 #include "platform/QtTranslations.h"
 
@@ -152,8 +152,7 @@ TEST_F(MainWindowPrint, ThePreviewShowsThePagesOfTheExportAndClosingItPrintsNoth
 
     PreviewSeen seen;
     platform::driveNextModal([&](QDialog& dialog) {
-        seen.shown =
-            qobject_cast<paper::LetterPreviewDialog*>(&dialog) != nullptr && dialog.isVisible();
+        seen.shown = qobject_cast<paper::PreviewDialog*>(&dialog) != nullptr && dialog.isVisible();
         if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
             seen.pages = pages->pageCount();
         QTest::keyClick(&dialog, Qt::Key_Escape);

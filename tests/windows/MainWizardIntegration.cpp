@@ -4,8 +4,8 @@
 
 #include "Unit3WizardDriver.h"
 
-#include "paper/PageGeometry.h"
-#include "paper/Typesetter.h"
+#include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/Typesetter.h"
 #include "platform/ModalWindows.h"
 #include "tests/support/PaperRules.h"
 #include "tests/support/PdfTools.h"
@@ -148,7 +148,7 @@ TEST_F(MainWizardIntegration, TheWizardsLetterGoesOnThePaperChosenInTheMainWindo
         EXPECT_EQ(testing_support::rulesIn(page, QColor(196, 48, 43), page.width() / 3,
                                            2 * page.width() / 3)
                       .size(),
-                  paper::linesPerPage() + 3);
+                  paper::a4Page().rowsPerPage + 3);
     }
     // Set by the main window's typesetter: the wizard has none of its own.
     EXPECT_GT(program.Form1->typesetter().cutsMade(), cutsBefore);

@@ -3,8 +3,8 @@
 
 #include "Unit3WizardDriver.h"
 
-#include "paper/LetterOnPaper.h"
-#include "paper/LetterPreviewDialog.h"
+#include "paper/commands/PreviewDialog.h"
+#include "paper/sheets/LetterOnPaper.h"
 #include "platform/ModalWindows.h"
 #include "platform/PassingTip.h"
 #include "tests/support/PdfTools.h"
@@ -180,8 +180,8 @@ TEST_P(WizardPaper, ThePreviewOpensAndClosingItPrintsNothing)
     int pages = 0;
     int result = -1;
     platform::driveNextModal([&](QDialog& dialog) {
-        shown = qobject_cast<paper::LetterPreviewDialog*>(&dialog) != nullptr &&
-                dialog.isVisible() && dialog.parent() == &driver.wizard;
+        shown = qobject_cast<paper::PreviewDialog*>(&dialog) != nullptr && dialog.isVisible() &&
+                dialog.parent() == &driver.wizard;
         if (auto* widget = dialog.findChild<QPrintPreviewWidget*>())
             pages = widget->pageCount();
         QTest::keyClick(&dialog, Qt::Key_Escape);

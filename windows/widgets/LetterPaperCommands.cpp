@@ -1,13 +1,50 @@
 #include "LetterPaperCommands.h"
 
-#include "paper/LetterClipboard.h"
-#include "paper/LetterExports.h"
-#include "paper/LetterPrinting.h"
+#include "GbkText.h"
+
+#include "paper/commands/ClipboardCommand.h"
+#include "paper/commands/ExportCommands.h"
+#include "paper/commands/PrintCommands.h"
+#include "platform/ErrorHandler.h"
 #include "platform/PassingTip.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QWidget>
 
 #include <utility>
 
 namespace widgets {
+
+namespace {
+
+// Runs `command` when `control`, a menu entry or a button, is triggered.
+template <typename Command> void onTrigger(QObject* control, QWidget* window, Command command)
+{
+    if (auto* action = qobject_cast<QAction*>(control))
+        platform::onEvent(action, &QAction::triggered, window, std::move(command));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        platform::onEvent(button, &QAbstractButton::clicked, window, std::move(command));
+}
+
+void setEnabled(QObject* control, bool enabled)
+{
+    if (auto* action = qobject_cast<QAction*>(control))
+        action->setEnabled(enabled);
+    else if (auto* widget = qobject_cast<QWidget*>(control))
+        widget->setEnabled(enabled);
+}
+
+} // namespace
+
+paper::LetterOnPaper shownLetter(const QString& text, const std::string& fileName,
+                                 const letters::LetterNames& names)
+{
+    return {.text = text,
+            .fileName = fromGbk(fileName),
+            .sender = fromGbk(names.sender()),
+            .recipient = fromGbk(names.recipient())};
+}
 
 LetterPaperCommands::LetterPaperCommands(paper::Typesetter& typesetter, Choices choices)
     : typesetter_(&typesetter), choices_(std::move(choices))
@@ -23,30 +60,36 @@ paper::LetterOnPaper LetterPaperCommands::onChosenPaper(paper::LetterOnPaper let
     return letter;
 }
 
-void LetterPaperCommands::print(QWidget* parent, const paper::LetterOnPaper& letter) const
+void LetterPaperCommands::attach(QWidget* window, const PaperControls& controls,
+                                 ShownLetter shown) const
 {
-    paper::printLetterOnChosenPrinter(parent, *typesetter_, onChosenPaper(letter));
+    // The commands hold their own copy, whatever becomes of this one.
+    const auto letter = [commands = *this, shown = std::move(shown)] {
+        return commands.onChosenPaper(shown());
+    };
+    paper::Typesetter& typesetter = *typesetter_;
+    onTrigger(controls.print, window, [=, &typesetter] {
+        paper::printLetterOnChosenPrinter(window, typesetter, letter());
+    });
+    onTrigger(controls.preview, window,
+              [=, &typesetter] { paper::previewLetter(window, typesetter, letter()); });
+    onTrigger(controls.exportPdf, window, [=, &typesetter] {
+        paper::exportLetterPdfToChosenFile(window, typesetter, letter());
+    });
+    onTrigger(controls.exportPicture, window, [=, &typesetter] {
+        paper::exportLetterPictureToChosenFile(window, typesetter, letter());
+    });
+    onTrigger(controls.copyPicture, window, [=, &typesetter, tip = controls.tipUnder] {
+        paper::copyLetterPicture(typesetter, letter());
+        platform::showPassingTip(tip, pictureCopiedText());
+    });
 }
 
-void LetterPaperCommands::preview(QWidget* parent, const paper::LetterOnPaper& letter) const
+void LetterPaperCommands::enable(const PaperControls& controls, bool letterShown)
 {
-    paper::previewLetter(parent, *typesetter_, onChosenPaper(letter));
-}
-
-void LetterPaperCommands::exportPdf(QWidget* parent, const paper::LetterOnPaper& letter) const
-{
-    paper::exportLetterPdfToChosenFile(parent, *typesetter_, onChosenPaper(letter));
-}
-
-void LetterPaperCommands::exportPicture(QWidget* parent, const paper::LetterOnPaper& letter) const
-{
-    paper::exportLetterPictureToChosenFile(parent, *typesetter_, onChosenPaper(letter));
-}
-
-void LetterPaperCommands::copyPicture(QWidget* tipUnder, const paper::LetterOnPaper& letter) const
-{
-    paper::copyLetterPicture(*typesetter_, onChosenPaper(letter));
-    platform::showPassingTip(tipUnder, pictureCopiedText());
+    for (QObject* control : {controls.print, controls.preview, controls.exportPdf,
+                             controls.exportPicture, controls.copyPicture})
+        setEnabled(control, letterShown);
 }
 
 QString pictureCopiedText()

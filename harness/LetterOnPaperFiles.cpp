@@ -1,0 +1,53 @@
+#include "LetterOnPaperFiles.h"
+
+#include "paper/commands/PrintCommands.h"
+#include "paper/commands/SavedFiles.h"
+#include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/Typesetter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace letter_on_paper {
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read back " + path.toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+QByteArray pdfOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& letter)
+{
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("letter.pdf"));
+    const auto layout = typesetter.layOut(letter.typeset(), paper::a4Page());
+    paper::saveLetterPdf(*layout, letter, path, {});
+    return bytesOf(path);
+}
+
+QByteArray pngOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& letter)
+{
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("letter.png"));
+    const auto layout = typesetter.layOut(letter.typeset(), paper::phonePicture());
+    paper::saveLetterPictures(*layout, letter, path, {});
+    return bytesOf(layout->pages() > 1 ? paper::numberedPictureName(path, 0, layout->pages())
+                                       : path);
+}
+
+void printOn(QPrinter& printer, paper::Typesetter& typesetter, const paper::LetterOnPaper& letter)
+{
+    paper::printLetter(printer, *typesetter.layOut(letter.typeset(), paper::a4Page()), letter, {});
+}
+
+} // namespace letter_on_paper

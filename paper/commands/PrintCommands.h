@@ -1,0 +1,39 @@
+#pragma once
+
+#include "paper/sheets/DrawingProgress.h"
+#include "paper/sheets/LetterOnPaper.h"
+
+class QPrinter;
+class QWidget;
+
+// Printing the letter, and the print preview, both laid out by the
+// typesetter like the exports.
+namespace paper {
+
+class LetterLayout;
+class Typesetter;
+
+// The print command: asks for a printer (choosePrinter()) and prints the
+// letter there; cancelling prints nothing. Printing that takes longer
+// than half a second shows a progress dialog.
+void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
+                                const LetterOnPaper& letter);
+
+// The preview command: the letter's print preview (PreviewDialog), shown
+// modally (runModal()). Its print action prints as the print command does
+// and closes it; closing it prints nothing. Drawing the pages that takes
+// longer than half a second shows a progress dialog; cancelling it closes
+// the preview.
+void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter);
+
+// What both print on the printer chosen: `layout` of `letter`, telling
+// `progress` after each page. Raises PaperError when the printer cannot
+// start or is in an error state after printing. A file printed to is
+// replaced as a letter file is: an earlier file of that name stays as it
+// was until the whole letter is printed. When `progress` says stop, the
+// printer is asked to abort, no further page is drawn, a file printed to
+// is left as it was, and false is returned.
+bool printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter,
+                 const ProgressReport& progress);
+
+} // namespace paper

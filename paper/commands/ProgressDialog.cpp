@@ -1,0 +1,69 @@
+#include "ProgressDialog.h"
+
+#include <QProgressDialog>
+
+#include <algorithm>
+
+namespace paper {
+
+namespace {
+
+// Work that ends sooner is never interrupted by a dialog.
+constexpr int kShownAfterMs = 500;
+int shownAfterMs = kShownAfterMs;
+
+} // namespace
+
+ProgressDialog::ProgressDialog(QWidget* parent, const QString& caption, Sheets sheets)
+    : dialog_(std::make_unique<QProgressDialog>(parent)), sheets_(sheets)
+{
+    dialog_->setWindowTitle(caption);
+    // Modal to its window, so that its reports handle the events (its
+    // cancel button among them) and nothing else in that window is
+    // clicked meanwhile.
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(shownAfterMs);
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+    // The work starts now: from here the half second is timed.
+    dialog_->setValue(0);
+}
+
+ProgressDialog::~ProgressDialog() = default;
+
+bool ProgressDialog::report(const DrawingProgress& step)
+{
+    if (dialog_->wasCanceled())
+        return false;
+    const int total = std::max(1, step.total);
+    if (dialog_->maximum() != total)
+        dialog_->setRange(0, total);
+    if (step.sheet != labelled_) {
+        labelled_ = step.sheet;
+        dialog_->setLabelText(progressLabel(sheets_, step.sheet, step.sheets));
+    }
+    // Before it is shown, this only times the work; once shown, it also
+    // lets the events through.
+    dialog_->setValue(std::clamp(step.done, 0, total));
+    return !dialog_->wasCanceled();
+}
+
+ProgressReport ProgressDialog::reporter()
+{
+    return [this](const DrawingProgress& step) { return report(step); };
+}
+
+void setProgressShownAfter(int milliseconds)
+{
+    shownAfterMs = milliseconds < 0 ? kShownAfterMs : milliseconds;
+}
+
+QString progressLabel(ProgressDialog::Sheets kind, int sheet, int sheets)
+{
+    const QString text = kind == ProgressDialog::Sheets::Pages
+                             ? QStringLiteral("第 %1 页，共 %2 页")
+                             : QStringLiteral("第 %1 张，共 %2 张");
+    return text.arg(sheet).arg(sheets);
+}
+
+} // namespace paper

@@ -1,0 +1,150 @@
+#include "LetterLayout.h"
+
+#include "LetterForm.h"
+#include "LineFilling.h"
+#include "Pagination.h"
+
+#include <algorithm>
+
+namespace paper {
+
+namespace {
+
+// Glyphs of one face in a row, drawn as one run.
+class RunBuilder {
+public:
+    explicit RunBuilder(qsizetype glyphs)
+    {
+        glyphs_.reserve(glyphs);
+        positions_.reserve(glyphs);
+    }
+
+    // `face` tells the faces apart: the cut, or one it falls back on.
+    void add(const QRawFont& font, int face, quint32 glyph, QPointF at)
+    {
+        if (!glyphs_.isEmpty() && face != face_)
+            finish();
+        if (glyphs_.isEmpty())
+            font_ = font;
+        face_ = face;
+        glyphs_.append(glyph);
+        positions_.append(at);
+    }
+    void finish()
+    {
+        if (glyphs_.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(font_);
+        run.setGlyphIndexes(glyphs_);
+        run.setPositions(positions_);
+        runs_.push_back(run);
+        glyphs_.clear();
+        positions_.clear();
+    }
+    std::vector<QGlyphRun> take()
+    {
+        finish();
+        return std::move(runs_);
+    }
+
+private:
+    QRawFont font_;
+    int face_ = -1;
+    QList<quint32> glyphs_;
+    QList<QPointF> positions_;
+    std::vector<QGlyphRun> runs_;
+};
+
+} // namespace
+
+LetterLayout::LetterLayout(const QString& letter, const QString& date, const SizedFace& face,
+                           const PageGeometry& geometry)
+    : geometry_(geometry), numberFont_(face.font)
+{
+    for (const FormParagraph& paragraph : letterForm(letter, date))
+        setParagraph(paragraph, face);
+    const std::vector<SheetLines> sheets = sheetsOf(lines_, geometry_.rowsPerPage);
+    pages_ = static_cast<int>(sheets.size());
+    for (int page = 0; page < pages_; ++page) {
+        const SheetLines& sheet = sheets[static_cast<std::size_t>(page)];
+        for (int row = 0; row < sheet.count; ++row) {
+            SetLine& line = lines_[static_cast<std::size_t>(sheet.first + row)];
+            line.page = page;
+            line.row = row;
+        }
+        rowsOn_.push_back(geometry_.sheetHeight > 0 ? geometry_.rowsPerPage : sheet.count);
+    }
+    numberFont_.setPixelSize(geometry_.pageNumberSize > 0 ? geometry_.pageNumberSize : face.em);
+}
+
+LetterLayout::~LetterLayout() = default;
+
+int LetterLayout::rowsOn(int page) const
+{
+    return page >= 0 && page < pages_ ? rowsOn_[static_cast<std::size_t>(page)] : 0;
+}
+
+void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace& face)
+{
+    const qreal em = face.em;
+    const qreal measure = geometry_.measureWidth();
+    const ShapedParagraph shaped(paragraph.text, face, paragraph.breaks, paragraph.solid);
+    const qreal indent = paragraph.indent * em;
+    const qreal rightInset = paragraph.rightInset * em;
+    const qreal first = measure - indent - rightInset;
+    const std::vector<FilledLine> filled =
+        fillLines(shaped.setting(), shaped.breaks(), first, measure - rightInset);
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        const FilledLine& line = filled[i];
+        const qreal available = i == 0 ? first : measure - rightInset;
+        const bool justified = paragraph.alignment == Alignment::Justified && !line.last;
+        const qreal extra = justified ? std::max<qreal>(0, available - line.width) : 0;
+        SetLine onPaper;
+        onPaper.role = paragraph.role;
+        onPaper.kind = justified ? LineKind::Justified : LineKind::Natural;
+        onPaper.width = line.width + extra;
+        onPaper.indent = i == 0 ? indent : 0;
+        if (paragraph.alignment == Alignment::Right)
+            onPaper.indent = measure - rightInset - line.width;
+        if (line.inkEnd > line.first) {
+            const auto& characters = shaped.characters();
+            const ShapedCharacter& from = characters[static_cast<std::size_t>(line.first)];
+            const ShapedCharacter& to = characters[static_cast<std::size_t>(line.inkEnd - 1)];
+            onPaper.text = shaped.text().mid(from.start, to.start + to.length - from.start);
+        }
+        placeGlyphs(onPaper, shaped, line, characterPositions(shaped.setting(), line, extra));
+        lines_.push_back(std::move(onPaper));
+    }
+}
+
+void LetterLayout::placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped,
+                               const FilledLine& line, const std::vector<qreal>& positions) const
+{
+    RunBuilder runs(line.inkEnd - line.first);
+    const auto& characters = shaped.characters();
+    for (qsizetype i = line.first; i < line.inkEnd; ++i) {
+        const ShapedCharacter& character = characters[static_cast<std::size_t>(i)];
+        if (shaped.setting()[static_cast<std::size_t>(i)].blank)
+            continue;
+        const QRawFont& font = shaped.fonts()[static_cast<std::size_t>(character.font)];
+        qreal along = positions[static_cast<std::size_t>(i - line.first)] + character.inkOffset;
+        for (int g = character.firstGlyph; g < character.firstGlyph + character.glyphCount; ++g) {
+            const quint32 glyph = shaped.glyphs()[static_cast<std::size_t>(g)];
+            const QPointF at = geometry_.alongLine(along);
+            if (character.stretch != 1) {
+                QGlyphRun one;
+                one.setRawFont(font);
+                one.setGlyphIndexes({glyph});
+                one.setPositions({QPointF(0, 0)});
+                onPaper.stretched.push_back({one, at, character.stretch});
+            } else {
+                runs.add(font, character.font, glyph, at);
+            }
+            along += shaped.advances()[static_cast<std::size_t>(g)] * character.stretch;
+        }
+    }
+    onPaper.runs = runs.take();
+}
+
+} // namespace paper

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "letters/LetterFrame.h"
+
+#include <QGlyphRun>
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+// One line of the letter as it is set: what it says, what it is in the
+// letter, where it stands on the grid, and its glyphs placed along it.
+namespace paper {
+
+// How a line fills the measure.
+enum class LineKind {
+    Justified, // spread to the full measure
+    Natural,   // as wide as its characters: a paragraph's last line, or one set flush
+};
+
+// A glyph drawn stretched along the line, as a dash across its cell.
+struct StretchedGlyph {
+    QGlyphRun run; // the one glyph, at the run's origin
+    QPointF at;    // from the line's origin
+    qreal stretch = 1;
+};
+
+struct SetLine {
+    QString text; // its characters, hanging blanks left out
+    letters::LineRole role = letters::LineRole::Body;
+    LineKind kind = LineKind::Natural;
+    qreal indent = 0; // where its first character starts, from the measure's start
+    qreal width = 0;  // from its first character to the end of its last, as set
+    int page = 0;
+    int row = 0; // from the first row of its page
+    // Its glyphs, positioned from the line's origin on its baseline along
+    // the sheet's inline axis, one run for each face.
+    std::vector<QGlyphRun> runs;
+    std::vector<StretchedGlyph> stretched;
+
+    bool justified() const { return kind == LineKind::Justified; }
+};
+
+} // namespace paper

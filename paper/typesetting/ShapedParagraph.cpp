@@ -1,0 +1,268 @@
+#include "ShapedParagraph.h"
+
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace paper {
+
+namespace {
+
+// Which side of its cell a full-width mark's blank half is on, when it
+// can give it up where marks meet.
+enum class MarkKind {
+    None,
+    Opening, // blank before its ink
+    Closing, // blank after its ink
+};
+
+// The full-width marks of Chinese text: each is set in a cell of one em,
+// its ink on the side of the cell that faces the text it belongs to.
+bool isChineseMark(char32_t character)
+{
+    return character >= 0x2000 &&
+           (isClosingPunctuation(QChar(character)) || isOpeningPunctuation(QChar(character)) ||
+            character == 0x2014 || character == 0x2015);
+}
+
+bool isHan(char32_t character)
+{
+    return QChar::script(character) == QChar::Script_Han;
+}
+
+// Latin letters and digits, which stand a quarter em from Han.
+bool isLatinOrDigit(char32_t character)
+{
+    if (character < 0x80)
+        return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
+               (character >= 'A' && character <= 'Z');
+    return QChar::script(character) == QChar::Script_Latin && QChar::isLetter(character);
+}
+
+char32_t firstCodePoint(QStringView text)
+{
+    if (text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[0], text[1]);
+    return text.isEmpty() ? 0 : text[0].unicode();
+}
+
+char32_t lastCodePoint(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n > 1 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[n - 2], text[n - 1]);
+    return n == 0 ? 0 : text[n - 1].unicode();
+}
+
+} // namespace
+
+ShapedParagraph::ShapedParagraph(const QString& text, const SizedFace& face, BreakStyle style,
+                                 bool solid)
+    : text_(text)
+{
+    fonts_.push_back(face.font);
+    shape(face);
+    setPunctuation(face, solid);
+    findBreaks(style);
+}
+
+void ShapedParagraph::shape(const SizedFace& face)
+{
+    // One glyph for each code point, straight from the face's character
+    // map: every glyph drawn then maps back to the character it stands for
+    // in a PDF's text layer (a ligature such as that of "——" would not).
+    glyphs_.resize(static_cast<std::size_t>(text_.size()));
+    int count = static_cast<int>(text_.size());
+    if (!face.font.glyphIndexesForChars(text_.constData(), static_cast<int>(text_.size()),
+                                        glyphs_.data(), &count))
+        count = 0;
+    glyphs_.resize(static_cast<std::size_t>(count));
+    std::vector<QPointF> advances(glyphs_.size());
+    face.font.advancesForGlyphIndexes(glyphs_.data(), advances.data(), count,
+                                      QRawFont::UseDesignMetrics);
+    advances_.reserve(advances.size());
+    for (const QPointF& advance : advances)
+        advances_.push_back(advance.x());
+
+    // A character is a code point with the marks that combine with it; a
+    // letter holds no clusters more complex than that.
+    characters_.reserve(static_cast<std::size_t>(text_.size()));
+    set_.reserve(static_cast<std::size_t>(text_.size()));
+    const auto codePointEnd = [&](qsizetype at) {
+        return at + (text_[at].isHighSurrogate() && at + 1 < text_.size() &&
+                             text_[at + 1].isLowSurrogate()
+                         ? 2
+                         : 1);
+    };
+    const auto combines = [&](qsizetype at) {
+        const char32_t point = firstCodePoint(QStringView(text_).sliced(at));
+        const QChar::Category category = QChar::category(point);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+               category == QChar::Mark_Enclosing || point == 0x200d ||
+               (point >= 0xfe00 && point <= 0xfe0f);
+    };
+    qsizetype start = 0;
+    int glyph = 0;
+    while (start < text_.size()) {
+        qsizetype end = codePointEnd(start);
+        while (end < text_.size() && combines(end))
+            end = codePointEnd(end);
+        ShapedCharacter character{start, end - start, glyph, 0};
+        for (qsizetype at = start; at < end; ++at) {
+            if (!text_[at].isLowSurrogate())
+                ++character.glyphCount;
+        }
+        glyph += character.glyphCount;
+        SetCharacter set;
+        for (int g = character.firstGlyph; g < glyph; ++g)
+            set.width += advances_[static_cast<std::size_t>(g)];
+        set.blank = isBlank(text_[start]);
+        const bool missing =
+            !set.blank && std::any_of(glyphs_.begin() + character.firstGlyph,
+                                      glyphs_.begin() + glyph, [](quint32 id) { return id == 0; });
+        characters_.push_back(character);
+        set_.push_back(set);
+        if (missing)
+            fallBack(characters_.back(), face);
+        start = end;
+    }
+}
+
+// A character the cut lacks, a box in the cut, is shaped in whatever face
+// Qt falls back on for it.
+void ShapedParagraph::fallBack(ShapedCharacter& character, const SizedFace& face)
+{
+    QFont font(face.family);
+    font.setPixelSize(static_cast<int>(face.em));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QTextLayout layout(text_.mid(character.start, character.length), font);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty() || runs[0].glyphIndexes().isEmpty())
+        return;
+    const QGlyphRun& run = runs[0];
+    const auto found = std::find(fonts_.begin(), fonts_.end(), run.rawFont());
+    character.font = static_cast<int>(found - fonts_.begin());
+    if (found == fonts_.end())
+        fonts_.push_back(run.rawFont());
+    // Its glyphs go at the end, where no other character's are.
+    character.firstGlyph = static_cast<int>(glyphs_.size());
+    character.glyphCount = static_cast<int>(run.glyphIndexes().size());
+    const QList<QPointF> advances =
+        run.rawFont().advancesForGlyphIndexes(run.glyphIndexes(), QRawFont::UseDesignMetrics);
+    qreal width = 0;
+    for (int g = 0; g < character.glyphCount; ++g) {
+        glyphs_.push_back(run.glyphIndexes()[g]);
+        advances_.push_back(advances[g].x());
+        width += advances[g].x();
+    }
+    set_[&character - characters_.data()].width = width;
+}
+
+void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
+{
+    const qreal em = face.em;
+    const qreal half = em / 2;
+    // Where two marks meet, the first gives up all but a hair of its blank
+    // half: a PDF reader takes two characters that overlap by half their
+    // width for one line broken in two.
+    const qreal squeeze = em * 0.49;
+    // Where a mark's ink lies in its cell, from its outline, read once for
+    // each glyph of the cut.
+    QHash<quint32, QRectF> outlines;
+    const auto ink = [&](const ShapedCharacter& character) {
+        const QRawFont& font = fonts_[static_cast<std::size_t>(character.font)];
+        const quint32 glyph = glyphs_[static_cast<std::size_t>(character.firstGlyph)];
+        if (character.font != 0)
+            return font.boundingRect(glyph).translated(character.inkOffset, 0);
+        auto known = outlines.constFind(glyph);
+        if (known == outlines.constEnd())
+            known = outlines.insert(glyph, font.boundingRect(glyph));
+        return known->translated(character.inkOffset, 0);
+    };
+    std::vector<MarkKind> kinds(characters_.size(), MarkKind::None);
+    for (std::size_t i = 0; i < characters_.size(); ++i) {
+        ShapedCharacter& character = characters_[i];
+        SetCharacter& set = set_[i];
+        const QStringView text = QStringView(text_).sliced(character.start, character.length);
+        const char32_t first = firstCodePoint(text);
+        if (character.length == 1 && isChineseMark(first) && character.glyphCount == 1) {
+            // A mark narrower than its cell, as the quotes of some Kai faces
+            // are, takes the whole cell; a dash is drawn across it.
+            if (set.width < em * 0.98) {
+                if (first == 0x2014 || first == 0x2015) {
+                    character.stretch = em / set.width;
+                } else if (isOpeningPunctuation(text[0])) {
+                    character.inkOffset = em - set.width;
+                } else if (!isClosingPunctuation(text[0])) {
+                    character.inkOffset = (em - set.width) / 2;
+                }
+                set.width = em;
+            }
+            if (isOpeningPunctuation(text[0]) && ink(character).left() >= half - em * 0.02)
+                kinds[i] = MarkKind::Opening;
+            else if (isClosingPunctuation(text[0]) && ink(character).right() <= half + em * 0.02)
+                kinds[i] = MarkKind::Closing;
+        }
+        if (i > 0 && !solid) {
+            const ShapedCharacter& before = characters_[i - 1];
+            const char32_t last =
+                lastCodePoint(QStringView(text_).sliced(before.start, before.length));
+            if ((isHan(last) && isLatinOrDigit(first)) || (isLatinOrDigit(last) && isHan(first)))
+                set.gapBefore = em / 4;
+        }
+    }
+    // Where two marks meet, the blank halves between them go: a closing
+    // mark before another mark gives up its right half, an opening mark
+    // after another opening mark its left half.
+    for (std::size_t i = 0; i + 1 < characters_.size(); ++i) {
+        if (kinds[i] == MarkKind::Closing && kinds[i + 1] != MarkKind::None) {
+            set_[i].width -= squeeze;
+        } else if (kinds[i] == MarkKind::Opening && kinds[i + 1] == MarkKind::Opening) {
+            set_[i + 1].width -= squeeze;
+            characters_[i + 1].inkOffset -= squeeze;
+        }
+    }
+    // A closing mark that ends a line may stand at half width there (its
+    // ink keeps inside the measure, where the line ends).
+    for (std::size_t i = 0; i < characters_.size(); ++i) {
+        if (kinds[i] == MarkKind::Closing && set_[i].width > em - 1e-9)
+            set_[i].endTrim = squeeze;
+    }
+}
+
+void ShapedParagraph::findBreaks(BreakStyle style)
+{
+    // The characters' own starts are the positions between them.
+    std::vector<qsizetype> between;
+    between.reserve(characters_.size());
+    for (std::size_t i = 1; i < characters_.size(); ++i)
+        between.push_back(characters_[i].start);
+    const Breaks found = breaksBetween(text_, style, between);
+    // Positions in the text become the characters they stand before.
+    std::vector<qsizetype> characterAt(static_cast<std::size_t>(text_.size()) + 1, -1);
+    for (std::size_t i = 0; i < characters_.size(); ++i)
+        characterAt[static_cast<std::size_t>(characters_[i].start)] = static_cast<qsizetype>(i);
+    const auto toCharacters = [&](const std::vector<qsizetype>& positions) {
+        std::vector<qsizetype> indexes;
+        indexes.reserve(positions.size());
+        for (qsizetype position : positions) {
+            const qsizetype index = characterAt[static_cast<std::size_t>(position)];
+            if (index > 0)
+                indexes.push_back(index);
+        }
+        return indexes;
+    };
+    breaks_.good = toCharacters(found.good);
+    breaks_.keepRules = toCharacters(found.keepRules);
+    breaks_.anywhere = toCharacters(found.anywhere);
+}
+
+} // namespace paper

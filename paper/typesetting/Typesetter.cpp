@@ -1,0 +1,160 @@
+#include "Typesetter.h"
+
+#include "LetterLayout.h"
+#include "PaperError.h"
+#include "paper/fontcut/FontCut.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
+
+#include <algorithm>
+#include <vector>
+
+namespace paper {
+
+namespace {
+
+struct FaceNames {
+    QString installed;
+    QString cut;
+    std::u16string postScript;
+};
+
+FaceNames namesOf(LetterFace face)
+{
+    if (face == LetterFace::Kai)
+        return {QStringLiteral("LXGW WenKai"), QStringLiteral("Dedar Letter Kai"),
+                u"DedarLetterKai-Regular"};
+    return {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Dedar Letter Serif"),
+            u"DedarLetterSerif-Regular"};
+}
+
+std::size_t indexOf(LetterFace face)
+{
+    return face == LetterFace::Kai ? 1 : 0;
+}
+
+// Every character the page shows: the letter's, its date's, and the digits
+// of page numbers; each once, in order.
+std::u32string charactersOf(const QString& letter, const QString& date)
+{
+    // Each marked off in a table of every code point as it is met, so
+    // that only the few different ones of a long letter are sorted.
+    std::vector<bool> seen(0x110000, false);
+    std::u32string characters;
+    for (const QString& text : {letter, date, QStringLiteral("0123456789")}) {
+        for (char32_t character : text.toStdU32String()) {
+            if (character < seen.size() && !seen[character]) {
+                seen[character] = true;
+                characters.push_back(character);
+            }
+        }
+    }
+    std::sort(characters.begin(), characters.end());
+    return characters;
+}
+
+QRawFont rawFontOf(const QString& family, qreal size)
+{
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(size));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QRawFont raw = QRawFont::fromFont(font);
+    raw.setPixelSize(size);
+    return raw;
+}
+
+} // namespace
+
+Typesetter::Typesetter()
+{
+    for (LetterFace face : {LetterFace::Song, LetterFace::Kai})
+        cuts_[indexOf(face)].installedFamily = namesOf(face).installed;
+}
+
+Typesetter::~Typesetter()
+{
+    for (const Cut& cut : cuts_) {
+        if (cut.registered >= 0)
+            QFontDatabase::removeApplicationFont(cut.registered);
+    }
+}
+
+void Typesetter::setInstalledFamily(LetterFace face, const QString& family)
+{
+    cuts_[indexOf(face)].installedFamily = family.isEmpty() ? namesOf(face).installed : family;
+}
+
+QString Typesetter::installedFamily(LetterFace face) const
+{
+    return cuts_[indexOf(face)].installedFamily;
+}
+
+bool Typesetter::isInstalled(LetterFace face) const
+{
+    return fontcut::findInstalledFace(installedFamily(face).toStdString(), "Regular").has_value();
+}
+
+QString Typesetter::cutFamily(LetterFace face)
+{
+    return namesOf(face).cut;
+}
+
+const fontcut::FaceCutter* Typesetter::installedFace(Cut& cut)
+{
+    // Opened once for each family asked for; the file is mapped, not read.
+    if (!cut.installed || cut.installedOpened != cut.installedFamily) {
+        cut.installed = std::make_unique<fontcut::FaceCutter>(
+            fontcut::findInstalledFace(cut.installedFamily.toStdString(), "Regular")
+                .value_or(fontcut::InstalledFace()));
+        cut.installedOpened = cut.installedFamily;
+        cut.characters.clear();
+    }
+    return cut.installed->isOpen() ? cut.installed.get() : nullptr;
+}
+
+void Typesetter::cut(LetterFace face, const std::u32string& characters)
+{
+    Cut& cut = cuts_[indexOf(face)];
+    const fontcut::FaceCutter* installed = installedFace(cut);
+    if (installed == nullptr)
+        throw PaperError(QStringLiteral("Font not installed: %1, the face letters are printed in")
+                             .arg(cut.installedFamily));
+    if (cut.registered >= 0 && cut.characters == characters)
+        return;
+    const FaceNames names = namesOf(face);
+    const std::u16string family = names.cut.toStdU16String();
+    const fontcut::CutNames cutNames = {family, u"Regular", family + u" Regular", family,
+                                        names.postScript};
+    // Without a language, 'locl' swaps the digits for forms that no
+    // character maps to, which a PDF reader then cannot copy.
+    fontcut::CutOptions options;
+    options.droppedFeatures = {"locl"};
+    const std::string bytes = installed->cut(characters, cutNames, options);
+    if (cut.registered >= 0)
+        QFontDatabase::removeApplicationFont(cut.registered);
+    cut.registered = bytes.empty() ? -1
+                                   : QFontDatabase::addApplicationFontFromData(QByteArray(
+                                         bytes.data(), static_cast<qsizetype>(bytes.size())));
+    cut.characters.clear();
+    if (cut.registered < 0 ||
+        !QFontDatabase::applicationFontFamilies(cut.registered).contains(names.cut))
+        throw PaperError(
+            QStringLiteral("Cannot cut the letter's face from %1").arg(cut.installedFamily));
+    cut.characters = characters;
+    ++cutsMade_;
+}
+
+std::unique_ptr<LetterLayout> Typesetter::layOut(const LetterText& letter,
+                                                 const PageGeometry& geometry)
+{
+    const QString date = letterDate(letter.date);
+    cut(letter.face, charactersOf(letter.text, date));
+    const SizedFace face{rawFontOf(cutFamily(letter.face), geometry.em), cutFamily(letter.face),
+                         geometry.em};
+    return std::make_unique<LetterLayout>(letter.text, date, face, geometry);
+}
+
+} // namespace paper

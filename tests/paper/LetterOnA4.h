@@ -1,0 +1,181 @@
+#pragma once
+
+// Letters exported as PDFs on A4 and measured with poppler's tools, for
+// the tests of the typesetter's stages: its form (书信格式), a justified
+// grid of whole characters, compressed punctuation, Han and Latin apart,
+// and a text layer that gives back exactly the letter's characters.
+#include "harness/LetterOnPaperFiles.h"
+#include "harness/SampleLetters.h"
+#include "letters/Gbk.h"
+#include "letters/Generation.h"
+#include "paper/sheets/LetterOnPaper.h"
+#include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/LineBreaking.h"
+#include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/Typesetter.h"
+
+#include "tests/support/FileBytes.h"
+#include "tests/support/InScratchDirectory.h"
+#include "tests/support/PdfChars.h"
+#include "tests/support/PdfTools.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace letter_on_a4 {
+
+using namespace testing_support;
+
+inline const paper::PageGeometry kPage = paper::a4Page();
+inline const qreal kEm = kPage.em;
+inline const qreal kLeft = (kPage.sheetWidth - kPage.measureWidth()) / 2;
+inline const qreal kRight = kLeft + kPage.measureWidth();
+// Where poppler's boxes are measured to.
+constexpr qreal kWithin = 0.05 * paper::kLetterPoints;
+
+class LetterOnA4 : public InScratchDirectory {
+protected:
+    paper::Typesetter typesetter;
+
+    std::filesystem::path exported(const QStringList& letter, QDate date = {},
+                                   paper::LetterFace face = paper::LetterFace::Song)
+    {
+        paper::LetterOnPaper onPaper{letter.join(QLatin1Char('\n')), QStringLiteral("qtx.txt")};
+        onPaper.date = date;
+        onPaper.face = face;
+        const std::filesystem::path path = scratch() / "letter.pdf";
+        writeFileBytes(path, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+        return path;
+    }
+};
+
+// A letter around `body`: salutation, closing and signature.
+inline QStringList framed(const QStringList& body)
+{
+    return QStringList{QStringLiteral("亲爱的小红：")} + body +
+           QStringList{QStringLiteral("  爱你的，"), QStringLiteral("            张三")};
+}
+
+inline QString withoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text.remove(QChar(0x3000));
+    return text;
+}
+
+// The lines of `pdf` but the page numbers in the foot margin.
+inline QList<TextBox> writing(const std::filesystem::path& pdf)
+{
+    QList<TextBox> lines = pdfLines(pdf);
+    lines.removeIf([](const TextBox& line) {
+        return line.box.top() > kPage.sheetHeight - 25 * paper::kPointsPerMm;
+    });
+    return lines;
+}
+
+// A line on paper and the letter's line it is part of.
+struct LineOfLetter {
+    TextBox box;
+    qsizetype letterLine = 0;
+    bool first = false; // of its letter line
+    bool last = false;
+};
+
+// Each line of `pdf` matched to the letter's line it sets, in order; fails
+// the test where the text does not match.
+inline QList<LineOfLetter> matched(const QStringList& letter, const std::filesystem::path& pdf)
+{
+    QList<LineOfLetter> lines;
+    qsizetype at = 0;
+    QString rest;
+    for (const TextBox& box : writing(pdf)) {
+        const bool first = rest.isEmpty();
+        if (first) {
+            while (at < letter.size() && withoutBlanks(letter[at]).isEmpty())
+                ++at;
+            if (at >= letter.size())
+                break;
+            rest = withoutBlanks(letter[at++]);
+        }
+        EXPECT_TRUE(rest.startsWith(box.text))
+            << box.text.toStdString() << " in " << rest.toStdString();
+        if (!rest.startsWith(box.text))
+            return lines;
+        rest.remove(0, box.text.size());
+        lines.append({box, at - 1, first, rest.isEmpty()});
+    }
+    EXPECT_TRUE(rest.isEmpty()) << rest.toStdString();
+    return lines;
+}
+
+// Where a line's ink ends: a closing mark at its end stands at half width.
+inline qreal inkRight(const TextBox& line)
+{
+    const bool trimmed = !line.text.isEmpty() && paper::isClosingPunctuation(line.text.back()) &&
+                         line.text.back().unicode() >= 0x2000;
+    return line.box.right() - (trimmed ? 0.49 * kEm : 0);
+}
+
+// Checks every line of `letter` on paper against the letter's form.
+inline void expectLetterForm(const QStringList& letter, const std::filesystem::path& pdf,
+                             bool dated)
+{
+    const QList<LineOfLetter> lines = matched(letter, pdf);
+    ASSERT_FALSE(lines.isEmpty());
+    const qsizetype closing = letter.size() - 2;
+    const qsizetype signature = letter.size() - 1;
+    for (const LineOfLetter& line : lines) {
+        SCOPED_TRACE(line.box.text.toStdString());
+        const QString& source = letter[line.letterLine];
+        if (line.letterLine == 0) {
+            EXPECT_NEAR(line.box.box.left(), kLeft, kWithin) << "the salutation is flush left";
+        } else if (line.letterLine == closing) {
+            EXPECT_NEAR(line.box.box.left(), kLeft + 2 * kEm, kWithin);
+        } else if (line.letterLine == signature) {
+            EXPECT_NEAR(inkRight(line.box), kRight - 2 * kEm, kWithin);
+        } else {
+            const bool indented = !paper::indentOf(source).isEmpty();
+            EXPECT_NEAR(line.box.box.left(), kLeft + (line.first && indented ? 2 * kEm : 0),
+                        kWithin);
+            if (!line.last)
+                EXPECT_NEAR(inkRight(line.box), kRight, kWithin) << "not justified";
+            EXPECT_LE(inkRight(line.box), kRight + kWithin);
+        }
+    }
+    const QList<TextBox> all = writing(pdf);
+    if (dated) {
+        ASSERT_EQ(all.back().text, QStringLiteral("2026年12月17日"));
+        EXPECT_NEAR(all.back().box.right(), kRight - 2 * kEm, kWithin);
+        EXPECT_GT(all.back().box.top(), all[all.size() - 2].box.bottom());
+    } else {
+        EXPECT_FALSE(all.back().text.contains(QStringLiteral("年")));
+    }
+}
+
+inline QStringList sampleLetter(letters::LetterType type)
+{
+    const letters::PreparedLetter letter = letters::prepareLetter(
+        sample_letters::names(), sample_letters::answers(type), letters::FigureMode::MainWindow);
+    QString text = QString::fromStdString(letters::fromGbk(letter.bytes));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Each face in turn: 宋体 and 楷体 are set on the same grid by the same rules.
+class InEachFace : public LetterOnA4, public ::testing::WithParamInterface<paper::LetterFace> {};
+
+inline std::string faceName(const ::testing::TestParamInfo<paper::LetterFace>& info)
+{
+    return info.param == paper::LetterFace::Kai ? "Kai" : "Song";
+}
+
+} // namespace letter_on_a4

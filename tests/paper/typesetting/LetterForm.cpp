@@ -1,0 +1,54 @@
+// The letter's form (书信格式) on the page: the salutation, paragraphs,
+// the closing, the signature and the date where a letter puts them.
+#include "tests/paper/LetterOnA4.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace letter_on_a4;
+using namespace testing_support;
+
+class LetterForm : public LetterOnA4 {};
+
+TEST_F(LetterForm, EachSampleLetterIsSetInTheLettersForm)
+{
+    for (const auto& entry : letters::kLetterTypes) {
+        SCOPED_TRACE(entry.word);
+        const QStringList letter = sampleLetter(entry.type);
+        expectLetterForm(letter, exported(letter, QDate(2026, 12, 17)), true);
+    }
+}
+
+TEST_F(LetterForm, LongParagraphsAreJustifiedAndContinueFlushLeft)
+{
+    QString body;
+    for (int i = 0; i < 5; ++i)
+        body += QStringLiteral(
+            "我想你想得睡不着觉，月亮代表我的心（真的），“你”；在Hawaii看到了2019年的海。");
+    const QStringList letter =
+        framed({QStringLiteral("    ") + body, body, QStringLiteral("　　") + body.left(40),
+                QStringLiteral("Dear 伊丽莎白·亚历山德拉·") + body.left(20)});
+    const auto pdf = exported(letter);
+    expectLetterForm(letter, pdf, false);
+    EXPECT_GT(pdfLines(pdf).size(), 20) << "the paragraphs did not wrap";
+}
+
+TEST_F(LetterForm, ALongSalutationAndSignatureBreakBetweenNamesAndStayInTheirPlaces)
+{
+    const QString name = QStringLiteral("伊丽莎白·亚历山德拉·维多利亚·夏洛特");
+    const QStringList letter = {QStringLiteral("  Dear ") + name + QStringLiteral("·") + name,
+                                QStringLiteral("    我爱你。"), QStringLiteral("  爱你的，"),
+                                QStringLiteral("            ") + name + name + name};
+    const auto pdf = exported(letter);
+    expectLetterForm(letter, pdf, false);
+    for (const TextBox& line : pdfLines(pdf)) {
+        const QChar last = line.text.back();
+        EXPECT_TRUE(last == QChar(0x00b7) || line.text.endsWith(QStringLiteral("夏洛特")) ||
+                    line.text.endsWith(QStringLiteral("。")) ||
+                    line.text.endsWith(QStringLiteral("，")))
+            << "broken inside a name: " << line.text.toStdString();
+    }
+}
+
+} // namespace

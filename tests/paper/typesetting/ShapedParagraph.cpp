@@ -1,0 +1,93 @@
+// Each character set in its cell: marks that meet compressed, a quarter
+// em between Han and Latin, narrow marks in full cells, in both faces.
+#include "tests/paper/LetterOnA4.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace letter_on_a4;
+using namespace testing_support;
+
+class ShapedParagraph : public LetterOnA4 {};
+
+qreal emsOf(const TextBox& line)
+{
+    return line.box.width() / kEm;
+}
+
+TEST_F(ShapedParagraph, MarksThatMeetTakeOneAndAHalfEms)
+{
+    for (const QString& pair :
+         {QStringLiteral("），"), QStringLiteral("”；"), QStringLiteral("。”"),
+          QStringLiteral("！”"), QStringLiteral("》（")}) {
+        SCOPED_TRACE(pair.toStdString());
+        const QStringList letter = framed({QStringLiteral("爱") + pair + QStringLiteral("爱")});
+        const QList<TextBox> lines = pdfLines(exported(letter));
+        ASSERT_EQ(lines[1].text, withoutBlanks(letter[1]));
+        EXPECT_NEAR(emsOf(lines[1]) - 2, 1.5, 0.05);
+    }
+}
+
+TEST_F(ShapedParagraph, HanAndLatinStandAQuarterEmApart)
+{
+    const QStringList letter =
+        framed({QStringLiteral("像2019年在Hawaii看到，通话30次，像 2019 年")});
+    const QList<TextBox> words = pdfWords(exported(letter));
+    const auto wordAt = [&](const QString& text) {
+        for (const TextBox& word : words) {
+            if (word.text == text)
+                return word.box;
+        }
+        ADD_FAILURE() << "no word " << text.toStdString();
+        return QRectF();
+    };
+    for (const auto& [before, after] : {std::pair{"像", "2019"},
+                                        {"2019", "年在"},
+                                        {"年在", "Hawaii"},
+                                        {"Hawaii", "看到，通话"},
+                                        {"看到，通话", "30"}}) {
+        SCOPED_TRACE(before);
+        const QRectF left = wordAt(QString::fromUtf8(before));
+        const QRectF right = wordAt(QString::fromUtf8(after));
+        EXPECT_NEAR(right.left() - left.right(), kEm / 4, 0.02 * kEm);
+    }
+    // Where the letter has a blank already, that blank is the gap.
+    const QString text = pdfText(exported(letter));
+    EXPECT_TRUE(text.contains(QStringLiteral("像 2019 年"))) << text.toStdString();
+}
+
+TEST_P(InEachFace, QuotesAndMarksStandInFullCellsOfTheGrid)
+{
+    const QStringList letter =
+        framed({QStringLiteral("我“爱”你，‘好’吗？"), QStringLiteral("    真“爱”（真的）。")});
+    const auto pdf = exported(letter, {}, GetParam());
+    const QList<PdfCharLine> lines = pdfCharLines(pdf);
+    ASSERT_GE(lines.size(), 3);
+    ASSERT_EQ(lines[1].text(), withoutBlanks(letter[1]));
+    // Where each character's cell starts, from the origins of the Han:
+    // 我 and 爱 are two cells apart, as are 爱 and 你, with a quote's cell
+    // between; the quotes' own glyphs may be narrower than their cells.
+    const QList<PdfChar>& chars = lines[1].chars;
+    EXPECT_NEAR(chars[2].box.left() - chars[0].box.left(), 2 * kEm, 0.02 * kEm);
+    EXPECT_NEAR(chars[4].box.left() - chars[2].box.left(), 2 * kEm, 0.02 * kEm);
+    // "，‘" meet: the comma gives up its blank half.
+    EXPECT_NEAR(chars[7].box.left() - chars[5].box.left(), 1.51 * kEm, 0.02 * kEm);
+    // The quote's ink stands in its cell on the side of what it encloses.
+    EXPECT_GE(chars[1].box.left(), chars[0].box.left() + kEm - 0.02 * kEm);
+    EXPECT_LE(chars[1].box.right(), chars[2].box.left() + 0.02 * kEm);
+    EXPECT_GE(chars[3].box.left(), chars[2].box.left() + kEm - 0.02 * kEm);
+
+    // The text layer gives back exactly the letter's characters.
+    QString back = withoutBlanks(pdfText(pdf));
+    back.remove(QLatin1Char('\n'));
+    back.remove(QLatin1Char('\f'));
+    EXPECT_EQ(back.toStdString(), withoutBlanks(letter.join(QString())).toStdString());
+    expectLetterForm(letter, pdf, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, InEachFace,
+                         ::testing::Values(paper::LetterFace::Song, paper::LetterFace::Kai),
+                         faceName);
+
+} // namespace
