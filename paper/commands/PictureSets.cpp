@@ -28,7 +28,7 @@ QStringList numberedPicturesOf(const QString& chosen)
             .arg(QRegularExpression::escape(before), QRegularExpression::escape(after)));
     std::vector<std::pair<int, QString>> found;
     const QDir folder = info.dir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : folder.entryList(QDir::Files)) {
         const QRegularExpressionMatch match = numbered.match(name);
         if (match.hasMatch())
             found.emplace_back(match.captured(1).toInt(), folder.filePath(name));

@@ -38,7 +38,7 @@ QString letterOfPictures(int pictures)
     const int lines = pictures == 1 ? 12 : most * (pictures - 1) + 10;
     QStringList letter;
     for (int i = 1; i <= lines; ++i)
-        letter.append(QStringLiteral("第%1行：月亮代表我的心。").arg(i));
+        letter.append(QStringLiteral("%1张中的第%2行：月亮代表我的心。").arg(pictures).arg(i));
     return letter.join(QLatin1Char('\n'));
 }
 
@@ -90,7 +90,7 @@ TEST_F(PictureSets, ANewLetterLeavesExactlyItsOwnPicturesUnderTheName)
 
     save(2);
     EXPECT_EQ(listDirectory(scratch()), (Names{"qtx-1.png", "qtx-2.png"}));
-    EXPECT_NE(readFileBytes("qtx-1.png"), longerFirst) << "the first picture was not replaced";
+    EXPECT_TRUE(readFileBytes("qtx-1.png") != longerFirst) << "the first picture was not replaced";
     const QImage last(QStringLiteral("qtx-2.png"), "PNG");
     ASSERT_FALSE(last.isNull());
     EXPECT_LT(last.height(), paper::kMaxPictureHeight / 2) << "the longer letter's second";

@@ -84,6 +84,7 @@ protected:
     std::string printTo(const QString& path, const paper::LetterOnPaper& letter)
     {
         printers.printToPdf(path);
+        printed.clear();
         try {
             printed = paper::printLetterOnChosenPrinter(&window, typesetter, letter);
         } catch (const std::exception& error) {
@@ -126,7 +127,6 @@ TEST_F(PrintToFile, AWriteThatFailsSaysWhyAndLeavesTheEarlierFileByteForByte)
 {
     EXPECT_EQ(printTo(here(QStringLiteral("p.pdf")), earlierLetter), "");
     const std::string earlier = readFileBytes("p.pdf");
-    ASSERT_GT(earlier.size(), 16384u);
     const Names before = listDirectory(scratch());
     const std::string tooLong = std::string(252, 'n') + ".pdf";
     const struct {
@@ -137,7 +137,7 @@ TEST_F(PrintToFile, AWriteThatFailsSaysWhyAndLeavesTheEarlierFileByteForByte)
     } cases[] = {
         {"past the file-size limit", here(QStringLiteral("p.pdf")),
          [&] {
-             FileSizeLimit limit(16384);
+             FileSizeLimit limit(earlier.size() / 2);
              return printTo(here(QStringLiteral("p.pdf")), laterLetter);
          },
          "Disk full: p.pdf (File too large)"},
@@ -158,7 +158,7 @@ TEST_F(PrintToFile, AWriteThatFailsSaysWhyAndLeavesTheEarlierFileByteForByte)
     }
 }
 
-// Printing a second time with 16 KiB left on the disk.
+// Printing a second time with a page's room left on the disk.
 TEST_F(PrintToFile, AFullDiskSaysSoAndLeavesTheEarlierFileByteForByte)
 {
     SmallTmpfs disk(scratch() / "small", "8m");
@@ -167,8 +167,9 @@ TEST_F(PrintToFile, AFullDiskSaysSoAndLeavesTheEarlierFileByteForByte)
     const QString target = here(QStringLiteral("small/p.pdf"));
     ASSERT_EQ(printTo(target, earlierLetter), "");
     const std::string earlier = readFileBytes("small/p.pdf");
-    ASSERT_GT(earlier.size(), 16384u);
-    disk.fillLeaving(16384);
+    // Less room than the later letter's PDF takes.
+    disk.fillLeaving(4096);
+    ASSERT_GT(earlier.size(), 4096u);
 
     EXPECT_EQ(printTo(target, laterLetter), "Disk full: p.pdf (No space left on device)");
     EXPECT_TRUE(readFileBytes("small/p.pdf") == earlier) << "the earlier PDF was replaced";

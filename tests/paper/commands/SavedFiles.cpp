@@ -16,6 +16,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/PaperRules.h"
+#include "tests/support/ScriptedBoxes.h"
 #include "tests/support/ScriptedFileDialogs.h"
 
 #include <QApplication>
@@ -266,6 +267,7 @@ protected:
     QWidget window;
     ScriptedSaveDialogs saveDialogs;
     ScriptedPrinters printers;
+    ScriptedBoxes boxes;
 };
 
 TEST_F(CancelledCommands, CancellingWritesNothingAndKeepsTheEarlierFiles)
@@ -287,6 +289,7 @@ TEST_F(CancelledCommands, CancellingWritesNothingAndKeepsTheEarlierFiles)
         {"导出为图片",
          [&] {
              saveDialogs.answer(here + QStringLiteral("qtx.png"));
+             boxes.answerOk(); // to replace the earlier set
              paper::exportLetterPictureToChosenFile(&window, typesetter, pictures);
          },
          QStringLiteral("导出为图片"), QStringLiteral("第 1 张，共 ")},
@@ -317,6 +320,7 @@ TEST_F(CancelledCommands, CancellingWritesNothingAndKeepsTheEarlierFiles)
     }
     EXPECT_EQ(saveDialogs.unanswered(), 0);
     EXPECT_EQ(printers.unanswered(), 0);
+    EXPECT_EQ(boxes.unanswered(), 0);
 }
 
 TEST_F(CancelledCommands, CancellingThePreviewClosesIt)
