@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QWidget>
 
@@ -36,6 +37,14 @@ QString printerName(const QPrinter& printer)
     return printer.printerName().isEmpty() ? QStringLiteral("打印机") : printer.printerName();
 }
 
+// Whether the printer is Qt's PDF writer printing into a file, which the
+// program writes itself (printLetterToFile()).
+bool printsToPdfFile(QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.paintEngine() != nullptr && printer.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
 // Printing to a file, as letters are written, needs the current
 // directory: the print dialog proposes its file there. Qt's PDF printer
 // writes its file itself and says nothing of a disk that filled meanwhile,
@@ -51,9 +60,9 @@ bool printLetterToFile(QPrinter& printer, const LetterLayout& layout, const Lett
 }
 
 // Where the printer chosen printed to: its file, or nothing for a queue.
-QString filePrintedTo(const QPrinter& printer)
+QString filePrintedTo(QPrinter& printer)
 {
-    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    return printsToPdfFile(printer) ? printer.outputFileName() : QString();
 }
 
 // What the print dialog proposes for printing to a file: the letter's PDF
@@ -83,7 +92,7 @@ bool printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPa
         printer.abort();
         return false;
     };
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+    if (!printsToPdfFile(printer)) {
         const bool printed = paintLetterPages(printer, layout, letter.paper, name, abortable);
         if (printed && printer.printerState() == QPrinter::Error)
             throw PaperError(QStringLiteral("打印机出错：%1").arg(name));
