@@ -5,12 +5,14 @@
 #include "paper/commands/PreviewDialog.h"
 #include "platform/ModalWindows.h"
 #include "platform/PassingTip.h"
+#include "platform/Printers.h"
 #include "platform/QtTranslations.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -60,6 +62,27 @@ TEST_F(MainWindowPrint, PrintingPutsTheLetterOnThePrinterChosen)
     const QLabel* tip = platform::passingTipOf(form());
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->text(), QStringLiteral("已保存：printed.pdf"));
+}
+
+// The system's print dialog itself, driven inside its modal loop: its
+// file for printing to a file is the letter's PDF here.
+TEST_F(MainWindowPrint, ThePrintDialogProposesTheLettersPdfHere)
+{
+    fillInAndGenerate();
+    platform::setPrinterChooser({}); // the real dialog, for once
+    QString proposed;
+    bool shown = false;
+    platform::driveNextModal([&](QDialog& dialog) {
+        shown = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = file->text();
+        dialog.reject();
+    });
+    action("N8")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(proposed, inScratch(QStringLiteral("wdx.pdf")));
+    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 // A print to a file cut short, from the print command and from the
