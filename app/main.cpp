@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 #include "platform/QtTranslations.h"
+#include "platform/TerminationSignals.h"
 #include "windows/ProgramWindows.h"
 
 #include <QApplication>
@@ -35,6 +36,9 @@ int main(int argc, char** argv)
     platform::installFontSubstitutions();
     // Qt's buttons and context menus in the desktop session's language.
     platform::useQtTranslations(QLocale::system());
+    // Ended by the session, it leaves as quitting does, no temporary file
+    // behind.
+    platform::quitOnTerminationSignals();
     ProgramWindows windows;
     return windows.run();
 }

@@ -66,6 +66,24 @@ private:
     int fd_;
 };
 
+// The start of a temporary file's name: "." and the target's name and
+// ".", cut short where needed so that the whole name, with its six
+// letters, is no longer than a file name can be, whatever the length of
+// the target's; never inside a UTF-8 character.
+std::string temporaryPrefix(const std::string& targetName)
+{
+    constexpr std::size_t kNameMax = 255; // NAME_MAX of Linux's file systems
+    constexpr std::size_t kAround = 2 + 6;
+    std::string kept = targetName;
+    if (kept.size() + kAround > kNameMax) {
+        std::size_t end = kNameMax - kAround;
+        while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80)
+            --end;
+        kept.resize(end);
+    }
+    return "." + kept + ".";
+}
+
 [[noreturn]] void cannotOpen(const std::string& pathGbk, int errorNumber)
 {
     throw LetterFileError("Cannot open file \"" + fromGbk(pathGbk) + "\". " +
@@ -139,7 +157,7 @@ void FileReplacement::commit()
 // meanwhile is tried again under another.
 void FileReplacement::createTemporary()
 {
-    const std::string hidden = "." + target_.filename().string() + ".";
+    const std::string hidden = temporaryPrefix(target_.filename().string());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path candidate = target_.parent_path() / (hidden + randomSuffix());
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -192,6 +210,11 @@ FileReplacement& FileSetReplacement::add(std::filesystem::path target, std::stri
     return *files_.back();
 }
 
+void FileSetReplacement::removeOnCommit(std::filesystem::path leftover, std::string nameUtf8)
+{
+    leftovers_.push_back({std::move(leftover), std::move(nameUtf8)});
+}
+
 void FileSetReplacement::commit()
 {
     for (const auto& file : files_)
@@ -200,6 +223,16 @@ void FileSetReplacement::commit()
     for (const auto& file : files_)
         file->commit();
     files_.clear();
+    // Once the new set is whole in place: a failure here leaves it so,
+    // with an earlier file beside it, never a set with a gap.
+    for (const Leftover& leftover : leftovers_) {
+        if (::unlink(leftover.path.c_str()) != 0 && errno != ENOENT) {
+            const int errorNumber = errno;
+            throw LetterFileError(classicText(errorNumber) + ": " + leftover.nameUtf8 + " (" +
+                                  systemError(errorNumber) + ")");
+        }
+    }
+    leftovers_.clear();
 }
 
 void requireCurrentDirectory()

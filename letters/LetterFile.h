@@ -26,12 +26,12 @@ public:
 void requireCurrentDirectory();
 
 // The file at a target replaced by one written whole: its bytes go, as
-// they are made, to a hidden temporary file beside it, which commit()
-// flushes to disk and renames over it, so an earlier file of that name is
-// replaced only by a complete one. Any failure removes the temporary file,
-// leaves the earlier file as it was and raises LetterFileError naming
-// `nameUtf8`; so does a replacement dropped before commit(), without an
-// error: that is how long work is cancelled.
+// they are made, to a hidden temporary file beside it (named after it,
+// cut short for a long name, so that any name a folder takes can be
+// replaced), which commit() flushes to disk and renames over it, so an
+// earlier file of that name is replaced only by a complete one. Any failure removes the temporary
+// file, leaves the earlier file as it was and raises LetterFileError naming `nameUtf8`; so does a
+// replacement dropped before commit(), without an error: that is how long work is cancelled.
 class FileReplacement {
 public:
     // Creates the temporary file. A target that is a folder, or a file
@@ -83,10 +83,20 @@ public:
     // The next file of the set; the one before it is finished first, so
     // that only one is open at a time.
     FileReplacement& add(std::filesystem::path target, std::string nameUtf8);
+    // A file of an earlier set that the new one has no place for, removed
+    // by commit() once the whole new set is in place (one already gone is
+    // no failure). A file that cannot be removed raises LetterFileError
+    // naming it; the new set then stays whole.
+    void removeOnCommit(std::filesystem::path leftover, std::string nameUtf8);
     void commit();
 
 private:
+    struct Leftover {
+        std::filesystem::path path;
+        std::string nameUtf8;
+    };
     std::vector<std::unique_ptr<FileReplacement>> files_;
+    std::vector<Leftover> leftovers_;
 };
 
 // Replaces the file at `target` with `bytes`, as FileReplacement does.

@@ -20,7 +20,7 @@ void copyLetterPicture(Typesetter& typesetter, const LetterOnPaper& letter)
         typesetter.layOut(letter.typeset(), phonePicture());
     const QImage picture = letterPicture(*layout, letter.paper, 0);
     if (picture.isNull())
-        throw PaperError(QStringLiteral("Cannot draw the picture of %1").arg(letter.fileName));
+        throw PaperError(QStringLiteral("图片画不出来：%1").arg(letter.fileName));
     QGuiApplication::clipboard()->setImage(picture);
 }
 

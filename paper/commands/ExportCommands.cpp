@@ -1,5 +1,6 @@
 #include "ExportCommands.h"
 
+#include "PictureSets.h"
 #include "ProgressDialog.h"
 #include "SavedFiles.h"
 
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -29,10 +31,28 @@ struct ExportKind {
     std::function<bool(const LetterLayout&, const LetterOnPaper&, const QString&,
                        const ProgressReport&)>
         save;
+    // The files saving `layout` at the name chosen writes.
+    std::function<QStringList(const LetterLayout&, const QString&)> written;
+    // Asked once the name is chosen, before anything is drawn; none for a
+    // kind whose one file the save dialog asked about.
+    std::function<bool(QWidget*, const QString&)> confirm;
 };
 
-void exportToChosenFile(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter,
-                        const ExportKind& kind)
+QStringList pdfWritten(const LetterLayout&, const QString& chosen)
+{
+    return {chosen};
+}
+
+QStringList picturesWritten(const LetterLayout& layout, const QString& chosen)
+{
+    QStringList files;
+    for (int index = 0; index < layout.pages(); ++index)
+        files.append(numberedPictureName(chosen, index, layout.pages()));
+    return files;
+}
+
+QStringList exportToChosenFile(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter,
+                               const ExportKind& kind)
 {
     // A missing face stops it before the dialog.
     const std::unique_ptr<LetterLayout> layout = typesetter.layOut(letter.typeset(), kind.geometry);
@@ -46,30 +66,38 @@ void exportToChosenFile(QWidget* parent, Typesetter& typesetter, const LetterOnP
     request.defaultSuffix = kind.extension;
     request.parent = parent;
     const QString chosen = platform::askSaveFileName(request);
-    if (chosen.isEmpty())
-        return;
+    if (chosen.isEmpty() || (kind.confirm && !kind.confirm(parent, chosen)))
+        return {};
     ProgressDialog progress(parent, kind.caption, kind.sheets);
-    kind.save(*layout, letter, chosen, progress.reporter());
+    if (!kind.save(*layout, letter, chosen, progress.reporter()))
+        return {};
+    return kind.written(*layout, chosen);
 }
 
 } // namespace
 
-void exportLetterPdfToChosenFile(QWidget* parent, Typesetter& typesetter,
-                                 const LetterOnPaper& letter)
+QStringList exportLetterPdfToChosenFile(QWidget* parent, Typesetter& typesetter,
+                                        const LetterOnPaper& letter)
 {
-    exportToChosenFile(parent, typesetter, letter,
-                       {QStringLiteral("导出为PDF"), QStringLiteral("pdf"),
-                        QStringLiteral("PDF (*.pdf)"), a4Page(), ProgressDialog::Sheets::Pages,
-                        saveLetterPdf});
+    return exportToChosenFile(parent, typesetter, letter,
+                              {QStringLiteral("导出为PDF"),
+                               QStringLiteral("pdf"),
+                               QStringLiteral("PDF (*.pdf)"),
+                               a4Page(),
+                               ProgressDialog::Sheets::Pages,
+                               saveLetterPdf,
+                               pdfWritten,
+                               {}});
 }
 
-void exportLetterPictureToChosenFile(QWidget* parent, Typesetter& typesetter,
-                                     const LetterOnPaper& letter)
+QStringList exportLetterPictureToChosenFile(QWidget* parent, Typesetter& typesetter,
+                                            const LetterOnPaper& letter)
 {
-    exportToChosenFile(parent, typesetter, letter,
-                       {QStringLiteral("导出为图片"), QStringLiteral("png"),
-                        QStringLiteral("PNG (*.png)"), phonePicture(),
-                        ProgressDialog::Sheets::Pictures, saveLetterPictures});
+    return exportToChosenFile(parent, typesetter, letter,
+                              {QStringLiteral("导出为图片"), QStringLiteral("png"),
+                               QStringLiteral("PNG (*.png)"), phonePicture(),
+                               ProgressDialog::Sheets::Pictures, saveLetterPictures,
+                               picturesWritten, confirmReplacingPictures});
 }
 
 } // namespace paper

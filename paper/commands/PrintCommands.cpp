@@ -2,6 +2,7 @@
 
 #include "PreviewDialog.h"
 #include "ProgressDialog.h"
+#include "SavedFiles.h"
 
 #include "paper/sheets/PdfMetadata.h"
 #include "paper/sheets/SheetPainting.h"
@@ -14,12 +15,12 @@
 #include "platform/ModalWindows.h"
 #include "platform/Printers.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QWidget>
 
-#include <filesystem>
 #include <memory>
 
 namespace paper {
@@ -33,7 +34,48 @@ QString printerName(const QPrinter& printer)
         const QString file = QFileInfo(printer.outputFileName()).fileName();
         return file.isEmpty() ? printer.outputFileName() : file;
     }
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
+    return printer.printerName().isEmpty() ? QStringLiteral("打印机") : printer.printerName();
+}
+
+// Whether the printer is Qt's PDF writer printing into a file, which the
+// program writes itself (printLetterToFile()).
+bool printsToPdfFile(QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.paintEngine() != nullptr && printer.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+// Printing to a file, as letters are written, needs the current
+// directory: the print dialog proposes its file there. Qt's PDF printer
+// writes its file itself and says nothing of a disk that filled meanwhile,
+// so the file is written as the PDF export writes its own (at the
+// resolution of the printer the dialog sets up): through a replacement
+// that reports every failure with its reason and leaves an earlier file as
+// it was.
+bool printLetterToFile(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter,
+                       const ProgressReport& progress)
+{
+    letters::requireCurrentDirectory();
+    return saveLetterPdf(layout, letter, printer.outputFileName(), progress);
+}
+
+// Where the printer chosen printed to: its file, or nothing for a queue.
+QString filePrintedTo(QPrinter& printer)
+{
+    return printsToPdfFile(printer) ? printer.outputFileName() : QString();
+}
+
+// What the print dialog proposes for printing to a file: the letter's PDF
+// name in the current folder, as the PDF export proposes; nothing once
+// that folder is gone, which printing to a file then says.
+QString proposedPrintFile(const LetterOnPaper& letter)
+{
+    try {
+        letters::requireCurrentDirectory();
+    } catch (const letters::LetterFileError&) {
+        return {};
+    }
+    return QDir::current().absoluteFilePath(exportFileName(letter.fileName, QStringLiteral("pdf")));
 }
 
 } // namespace
@@ -50,55 +92,32 @@ bool printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPa
         printer.abort();
         return false;
     };
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+    if (!printsToPdfFile(printer)) {
         const bool printed = paintLetterPages(printer, layout, letter.paper, name, abortable);
         if (printed && printer.printerState() == QPrinter::Error)
-            throw PaperError(QStringLiteral("Printer error: %1").arg(name));
+            throw PaperError(QStringLiteral("打印机出错：%1").arg(name));
         return printed;
     }
 
-    // Printing to a file, as letters are written, needs the current
-    // directory: the print dialog proposes its file there. The printer
-    // writes a temporary file beside it, put in its place when complete.
-    letters::requireCurrentDirectory();
-    const QString target = printer.outputFileName();
-    std::unique_ptr<letters::FileReplacement> file;
-    try {
-        file = std::make_unique<letters::FileReplacement>(
-            std::filesystem::path(QFile::encodeName(target).toStdString()), name.toStdString());
-    } catch (const letters::LetterFileError&) {
-        throw PaperError(QStringLiteral("Cannot start printing on %1").arg(name));
-    }
-    printer.setOutputFileName(QFile::decodeName(file->temporaryPath().c_str()));
-    bool printed = false;
-    try {
-        printed = paintLetterPages(printer, layout, letter.paper, name, abortable);
-    } catch (...) {
-        printer.setOutputFileName(target);
-        throw;
-    }
-    printer.setOutputFileName(target);
-    if (!printed)
-        return false;
-    if (printer.printerState() == QPrinter::Error)
-        throw PaperError(QStringLiteral("Printer error: %1").arg(name));
-    file->commit();
-    return true;
+    return printLetterToFile(printer, layout, letter, progress);
 }
 
-void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
-                                const LetterOnPaper& letter)
+QString printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
+                                   const LetterOnPaper& letter)
 {
     // A missing face stops it before the dialog.
     const std::unique_ptr<LetterLayout> layout = typesetter.layOut(letter.typeset(), a4Page());
-    const std::unique_ptr<QPrinter> printer = platform::choosePrinter(parent);
+    const std::unique_ptr<QPrinter> printer =
+        platform::choosePrinter(parent, proposedPrintFile(letter));
     if (!printer)
-        return;
+        return {};
     ProgressDialog progress(parent, QStringLiteral("打印"), ProgressDialog::Sheets::Pages);
-    printLetter(*printer, *layout, letter, progress.reporter());
+    if (!printLetter(*printer, *layout, letter, progress.reporter()))
+        return {};
+    return filePrintedTo(*printer);
 }
 
-void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter)
+QString previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter)
 {
     const std::unique_ptr<LetterLayout> owned = typesetter.layOut(letter.typeset(), a4Page());
     const LetterLayout& layout = *owned;
@@ -118,17 +137,22 @@ void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper&
     });
     // Printed as the print command prints: on the printer chosen, the
     // whole letter, its failures reported while the preview stays open.
+    QString printedTo;
     QObject::connect(&dialog, &PreviewDialog::printRequested, &dialog, [&] {
         platform::guarded(&dialog, [&] {
-            const std::unique_ptr<QPrinter> chosen = platform::choosePrinter(&dialog);
+            const std::unique_ptr<QPrinter> chosen =
+                platform::choosePrinter(&dialog, proposedPrintFile(letter));
             if (!chosen)
                 return;
             ProgressDialog progress(&dialog, QStringLiteral("打印"), ProgressDialog::Sheets::Pages);
-            if (printLetter(*chosen, layout, letter, progress.reporter()))
+            if (printLetter(*chosen, layout, letter, progress.reporter())) {
+                printedTo = filePrintedTo(*chosen);
                 dialog.accept();
+            }
         });
     });
     platform::runModal(dialog);
+    return printedTo;
 }
 
 } // namespace paper

@@ -1,5 +1,7 @@
 #include "ProgressDialog.h"
 
+#include "platform/TerminationSignals.h"
+
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -33,7 +35,7 @@ ProgressDialog::~ProgressDialog() = default;
 
 bool ProgressDialog::report(const DrawingProgress& step)
 {
-    if (dialog_->wasCanceled())
+    if (stopped())
         return false;
     const int total = std::max(1, step.total);
     if (dialog_->maximum() != total)
@@ -45,7 +47,13 @@ bool ProgressDialog::report(const DrawingProgress& step)
     // Before it is shown, this only times the work; once shown, it also
     // lets the events through.
     dialog_->setValue(std::clamp(step.done, 0, total));
-    return !dialog_->wasCanceled();
+    return !stopped();
+}
+
+// Cancelled by the user, or by the session ending the program.
+bool ProgressDialog::stopped() const
+{
+    return dialog_->wasCanceled() || platform::terminationRequested();
 }
 
 ProgressReport ProgressDialog::reporter()

@@ -31,12 +31,15 @@ public:
     ProgressDialog(const ProgressDialog&) = delete;
     ProgressDialog& operator=(const ProgressDialog&) = delete;
 
-    // Shows `step`; false once the user has cancelled.
+    // Shows `step`; false once the user has cancelled, or the program is
+    // asked to end (platform::terminationRequested()).
     bool report(const DrawingProgress& step);
     // report() as a ProgressReport, for as long as this dialog lives.
     ProgressReport reporter();
 
 private:
+    bool stopped() const;
+
     std::unique_ptr<QProgressDialog> dialog_;
     Sheets sheets_;
     int labelled_ = 0; // the sheet the label names

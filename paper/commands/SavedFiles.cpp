@@ -1,5 +1,7 @@
 #include "SavedFiles.h"
 
+#include "PictureSets.h"
+
 #include "paper/sheets/PdfMetadata.h"
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
@@ -101,8 +103,16 @@ void writePng(const QImage& picture, QIODevice& out, const QString& name)
     if (!writer.write(picture)) {
         if (auto* file = dynamic_cast<ReplacementDevice*>(&out))
             file->raiseFailure();
-        throw PaperError(QStringLiteral("Cannot draw the picture of %1").arg(name));
+        throw PaperError(QStringLiteral("图片画不出来：%1").arg(name));
     }
+}
+
+// A set holds exactly its new pictures once committed: the numbered ones
+// of an earlier, longer letter go with it.
+void dropLeftoverPictures(letters::FileSetReplacement& files, const QString& chosen, int count)
+{
+    for (const QString& leftover : leftoverPicturesOf(chosen, count))
+        files.removeOnCommit(pathOf(leftover), QFileInfo(leftover).fileName().toStdString());
 }
 
 } // namespace
@@ -153,6 +163,7 @@ bool saveLetterPictures(const LetterLayout& layout, const LetterOnPaper& letter,
                 throw Cancelled();
             before += held;
         }
+        dropLeftoverPictures(files, path, count);
         files.commit();
     } catch (const Cancelled&) {
         return false;

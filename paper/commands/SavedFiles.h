@@ -13,7 +13,8 @@ class LetterLayout;
 
 // The PDF of `layout` (set on a4Page()), or its pictures (set on
 // phonePicture()), saved at `path` as a letter file is replaced; a set of
-// pictures is replaced together or not at all. `progress` is told of
+// pictures is replaced together or not at all, and once it is, no numbered
+// picture of an earlier letter is left beside it (leftoverPicturesOf()). `progress` is told of
 // each page or band; when it says stop, nothing is written and false
 // returned.
 bool saveLetterPdf(const LetterLayout& layout, const LetterOnPaper& letter, const QString& path,

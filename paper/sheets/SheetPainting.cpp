@@ -36,7 +36,7 @@ bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Pap
     device.setPageLayout(page);
     QPainter painter;
     if (!painter.begin(&device))
-        throw PaperError(QStringLiteral("Cannot start printing on %1").arg(deviceName));
+        throw PaperError(QStringLiteral("无法开始打印：%1").arg(deviceName));
     // The device's origin is the sheet's corner; its unit a dot.
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     const int pages = layout.pages();
@@ -52,7 +52,7 @@ bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Pap
         }
     }
     if (!painter.end() && completed)
-        throw PaperError(QStringLiteral("Printing on %1 failed").arg(deviceName));
+        throw PaperError(QStringLiteral("打印失败：%1").arg(deviceName));
     return completed;
 }
 
@@ -69,7 +69,7 @@ bool drawLetterPicture(QImage& picture, const LetterLayout& layout, Paper paper,
         picture = QImage();
         picture = QImage(size, QImage::Format_RGB32);
         if (picture.isNull())
-            throw PaperError(QStringLiteral("Cannot draw a picture of %1 × %2 pixels")
+            throw PaperError(QStringLiteral("内存不够，画不了 %1 × %2 像素的图片")
                                  .arg(size.width())
                                  .arg(size.height()));
     }

@@ -120,8 +120,7 @@ void Typesetter::cut(LetterFace face, const std::u32string& characters)
     Cut& cut = cuts_[indexOf(face)];
     const fontcut::FaceCutter* installed = installedFace(cut);
     if (installed == nullptr)
-        throw PaperError(QStringLiteral("Font not installed: %1, the face letters are printed in")
-                             .arg(cut.installedFamily));
+        throw PaperError(QStringLiteral("没有安装印情书的字体：%1").arg(cut.installedFamily));
     if (cut.registered >= 0 && cut.characters == characters)
         return;
     const FaceNames names = namesOf(face);
@@ -141,8 +140,7 @@ void Typesetter::cut(LetterFace face, const std::u32string& characters)
     cut.characters.clear();
     if (cut.registered < 0 ||
         !QFontDatabase::applicationFontFamilies(cut.registered).contains(names.cut))
-        throw PaperError(
-            QStringLiteral("Cannot cut the letter's face from %1").arg(cut.installedFamily));
+        throw PaperError(QStringLiteral("印情书的字体用不了：%1").arg(cut.installedFamily));
     cut.characters = characters;
     ++cutsMade_;
 }

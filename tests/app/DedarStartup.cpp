@@ -4,6 +4,7 @@
 // itself has no switch to quit early; on a display, Qt's own texts in the
 // session's language.
 #include "harness/ProcessRunner.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,39 @@ TEST_F(DedarStartup, HasNoSwitchOfItsOwnToQuitEarly)
     const ProcessOutcome outcome =
         runDedar({"QT_QPA_PLATFORM=offscreen", "DEDAR_EXIT_WHEN_IDLE=1"}, std::chrono::seconds(5));
     EXPECT_TRUE(outcome.timedOut) << "it quit by itself, status " << outcome.status;
+}
+
+// Ended by the session (SIGTERM at logout, SIGHUP, Ctrl+C's SIGINT), the
+// program leaves as quitting does, with status 0, rather than being
+// killed by the signal; a shell sends it once the program handles it.
+TEST_F(DedarStartup, EndedByTheSessionItLeavesAsQuittingDoes)
+{
+    for (const char* signal : {"TERM", "HUP", "INT"}) {
+        SCOPED_TRACE(signal);
+        const std::string script =
+            std::string(DEDAR_PATH) +
+            " & pid=$!\n"
+            "handled() { mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' /proc/$pid/status); "
+            "[ -n \"$mask\" ] && [ $(( 0x$mask & 0x4000 )) -ne 0 ]; }\n"
+            "tries=0; until handled; do tries=$((tries + 1)); [ $tries -gt 600 ] && exit 97; "
+            "sleep 0.1; done\n"
+            "kill -" +
+            signal + " $pid; wait $pid; echo \"status=$?\"\n";
+        const std::filesystem::path home = std::filesystem::current_path() / "home";
+        std::filesystem::create_directories(home);
+        std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen", "PATH=/usr/bin:/bin",
+                                                "HOME=" + home.string()};
+        for (const std::string& entry :
+             testing_support::passedOn({"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}))
+            environment.push_back(entry);
+        const ProcessOutcome outcome = testing_support::runProcess(
+            {.program = "/bin/sh", .arguments = {"-c", script}, .environment = environment});
+        EXPECT_TRUE(outcome.exitedWith(0)) << outcome.status << outcome.err;
+        EXPECT_EQ(outcome.out, "status=0\n") << outcome.err;
+        // Nothing left where it was started.
+        EXPECT_EQ(testing_support::listDirectory(std::filesystem::current_path()),
+                  std::vector<std::string>{"home"});
+    }
 }
 
 // What the probe preloaded into the program read from its windows.

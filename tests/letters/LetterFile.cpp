@@ -229,7 +229,7 @@ TEST_F(LetterFileTest, FailuresToCreateNameTheFileAndTheSystemsReason)
         std::string fileName;
         std::string expected;
     };
-    const std::string tooLong(250, 'n');
+    const std::string tooLong(256, 'n'); // one byte more than a name can hold
     const std::vector<Case> cases = {
         {"missing directory", "no-such-folder", "qtx.txt",
          "I/O error 2: qtx.txt (No such file or directory)"},
@@ -276,6 +276,41 @@ TEST_F(LetterFileTest, WhatIsWrittenToTheTemporaryFileByNameIsCommitted)
     file.commit();
     EXPECT_EQ(readFileBytes("qtx.pdf"), "%PDF printed by name");
     EXPECT_EQ(listDirectory(scratch()), Names{"qtx.pdf"});
+}
+
+// Any name the file system takes is written, though the temporary file's
+// name, named after it, would be longer: up to the longest, 255 bytes, in
+// Latin letters or in Chinese characters of three bytes each.
+TEST_F(LetterFileTest, TheLongestNamesAFolderTakesAreReplacedToo)
+{
+    std::string chinese;
+    while (chinese.size() + 3 + 4 <= 255)
+        chinese += "爱";
+    const std::vector<std::string> names = {std::string(250, 'n') + ".pdf",
+                                            std::string(251, 'm') + ".png", chinese + ".pdf"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), 255u);
+        writeFileBytes(name, "earlier");
+        {
+            letters::FileReplacement file(name, name);
+            file.write("%PDF");
+            const std::string temporary = file.temporaryPath().filename().string();
+            EXPECT_LE(temporary.size(), 255u);
+            // "." and the start of the name, cut between two characters,
+            // then "." and six letters.
+            ASSERT_GT(temporary.size(), 8u);
+            const std::string kept = temporary.substr(1, temporary.size() - 8);
+            EXPECT_EQ(temporary[0], '.');
+            EXPECT_EQ(name.rfind(kept, 0), 0u);
+            EXPECT_NE(static_cast<unsigned char>(name[kept.size()]) & 0xC0, 0x80);
+            EXPECT_EQ(temporary[temporary.size() - 7], '.');
+            file.commit();
+        }
+        EXPECT_EQ(readFileBytes(name), "%PDF");
+        EXPECT_EQ(listDirectory(scratch()), Names{name});
+        fs::remove(name);
+    }
 }
 
 // Dropped before it is committed (the work was cancelled), cut short by a
@@ -394,6 +429,32 @@ TEST_F(FileSetTest, ASetCancelledOrFailingPartWayReplacesNone)
     EXPECT_EQ(readFileBytes("qtx-1.png"), "earlier qtx-1.png");
     EXPECT_EQ(readFileBytes("qtx-3.png"), "earlier qtx-3.png");
     EXPECT_EQ(listDirectory(scratch()), (Names{"qtx-1.png", "qtx-2.png", "qtx-3.png"}));
+}
+
+// A shorter set in the place of a longer one: once it is in place the
+// earlier files it has no place for are gone, so the folder holds exactly
+// the new set; dropped before that, the earlier set stays whole.
+TEST_F(FileSetTest, ASetThatReplacesALongerOneRemovesTheRestOnlyWhenCommitted)
+{
+    const auto shorterSet = [](letters::FileSetReplacement& set) {
+        for (int number = 1; number <= 2; ++number) {
+            const std::string name = "qtx-" + std::to_string(number) + ".png";
+            set.add(name, name).write("new " + name);
+        }
+        set.removeOnCommit("qtx-3.png", "qtx-3.png");
+        set.removeOnCommit("qtx-4.png", "qtx-4.png"); // gone already
+    };
+    {
+        letters::FileSetReplacement set;
+        shorterSet(set);
+    }
+    expectEarlierSet();
+    letters::FileSetReplacement set;
+    shorterSet(set);
+    set.commit();
+    EXPECT_EQ(listDirectory(scratch()), (Names{"qtx-1.png", "qtx-2.png"}));
+    EXPECT_EQ(readFileBytes("qtx-1.png"), "new qtx-1.png");
+    EXPECT_EQ(readFileBytes("qtx-2.png"), "new qtx-2.png");
 }
 
 } // namespace

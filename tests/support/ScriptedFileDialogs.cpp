@@ -33,16 +33,18 @@ ScriptedSaveDialogs& ScriptedSaveDialogs::answer(const QString& path)
 
 ScriptedPrinters::ScriptedPrinters()
 {
-    platform::setPrinterChooser([this](QWidget*) -> std::unique_ptr<QPrinter> {
-        ++asked_;
-        if (queue_.empty()) {
-            ADD_FAILURE() << "unexpected print dialog";
-            return nullptr;
-        }
-        const auto answer = std::move(queue_.front());
-        queue_.pop_front();
-        return answer();
-    });
+    platform::setPrinterChooser(
+        [this](QWidget*, const QString& proposedFile) -> std::unique_ptr<QPrinter> {
+            ++asked_;
+            proposed_.append(proposedFile);
+            if (queue_.empty()) {
+                ADD_FAILURE() << "unexpected print dialog";
+                return nullptr;
+            }
+            const auto answer = std::move(queue_.front());
+            queue_.pop_front();
+            return answer();
+        });
 }
 
 ScriptedPrinters::~ScriptedPrinters()

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -49,11 +50,14 @@ public:
 
     int asked() const { return asked_; }
     int unanswered() const { return static_cast<int>(queue_.size()); }
+    // The file each dialog asked proposed for printing to a file.
+    const QStringList& proposed() const { return proposed_; }
 
 private:
     // Each answer makes the printer chosen, or none.
     std::deque<std::function<std::unique_ptr<QPrinter>()>> queue_;
     int asked_ = 0;
+    QStringList proposed_;
 };
 
 } // namespace testing_support

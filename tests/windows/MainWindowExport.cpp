@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 
 using namespace main_window_testing;
 using testing_support::inkLines;
@@ -177,6 +178,28 @@ TEST_F(MainWindowExport, ThePictureIsOneTallSheetForAPhone)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+// Each export says where its file went, in a tip that goes by itself; a
+// cancelled one says nothing.
+TEST_F(MainWindowExport, APassingTipNamesTheFileSaved)
+{
+    fillInAndGenerate();
+    for (const char* entry : {"N9", "N11"}) {
+        SCOPED_TRACE(entry);
+        const QString name =
+            entry == std::string("N9") ? QStringLiteral("情书.pdf") : QStringLiteral("情书.png");
+        exportTo(inScratch(name), entry);
+        const QLabel* tip = platform::passingTipOf(form());
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->text(), QStringLiteral("已保存：") + name);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return platform::passingTipOf(form()) == nullptr; },
+                                    platform::kPassingTipMilliseconds * 3));
+        saveDialogs.answerCancel();
+        action(entry)->trigger();
+        EXPECT_EQ(platform::passingTipOf(form()), nullptr);
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
 TEST_F(MainWindowExport, AFolderInTheFilesPlaceGivesTheErrorBoxAndTheProgramGoesOn)
 {
     std::filesystem::create_directory("wdx.pdf");
@@ -258,9 +281,7 @@ TEST_F(MainWindowExport, WithoutTheLettersFaceEveryPaperCommandSaysWhichIsMissin
     ASSERT_EQ(boxes.shown().size(), 5);
     for (const platform::BoxRequest& box : boxes.shown()) {
         EXPECT_EQ(box.icon, platform::BoxIcon::Critical);
-        EXPECT_EQ(box.text,
-                  QStringLiteral("Font not installed: Dedar No Such Serif, the face letters are "
-                                 "printed in"));
+        EXPECT_EQ(box.text, QStringLiteral("没有安装印情书的字体：Dedar No Such Serif"));
     }
     // Stopped before any dialog; nothing written, nothing copied.
     EXPECT_TRUE(saveDialogs.shown().isEmpty());

@@ -8,10 +8,12 @@
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/Typesetter.h"
+#include "platform/PassingTip.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QRegularExpression>
 
 using namespace main_window_testing;
@@ -66,6 +68,9 @@ TEST_F(MainWindowLongLetter, FourFullAnswersPrintToAPdfAndExportAsNumberedPictur
     EXPECT_TRUE(pdfInfoField(pdf, "Page size").contains("(A4)"));
 
     exportTo(inScratch(QStringLiteral("qtx.png")), "N11");
+    // A tip names the first and the last of the set.
+    const QLabel* tip = platform::passingTipOf(form());
+    const QString tipText = tip != nullptr ? tip->text() : QString();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(std::filesystem::exists(scratch() / "qtx.png")) << "one picture for all";
 
@@ -100,6 +105,7 @@ TEST_F(MainWindowLongLetter, FourFullAnswersPrintToAPdfAndExportAsNumberedPictur
     EXPECT_GE(number - 1, pictures);
     EXPECT_EQ(held, rows) << "the pictures together hold every line";
     EXPECT_EQ(saveDialogs.shown().size(), 1);
+    EXPECT_EQ(tipText, QStringLiteral("已保存：qtx-1.png … qtx-%1.png").arg(number - 1));
 
     // 复制为图片 copies the first of them, what a chat takes in one paste.
     action("N17")->trigger();

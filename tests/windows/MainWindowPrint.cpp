@@ -4,10 +4,15 @@
 
 #include "paper/commands/PreviewDialog.h"
 #include "platform/ModalWindows.h"
+#include "platform/PassingTip.h"
+#include "platform/Printers.h"
 #include "platform/QtTranslations.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -47,11 +52,71 @@ TEST_F(MainWindowPrint, PrintingPutsTheLetterOnThePrinterChosen)
     printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
     action("N8")->trigger();
     EXPECT_EQ(printers.asked(), 1);
+    // The dialog proposed the letter's PDF here, as the PDF export does.
+    EXPECT_EQ(printers.proposed(), QStringList{inScratch(QStringLiteral("wdx.pdf"))});
     const std::filesystem::path pdf = scratch() / "printed.pdf";
     ASSERT_TRUE(std::filesystem::is_regular_file(pdf));
     expectLetterOnPaper("wdx.txt", pdf);
     EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("致小红"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+    const QLabel* tip = platform::passingTipOf(form());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), QStringLiteral("已保存：printed.pdf"));
+}
+
+// The system's print dialog itself, driven inside its modal loop: its
+// file for printing to a file is the letter's PDF here.
+TEST_F(MainWindowPrint, ThePrintDialogProposesTheLettersPdfHere)
+{
+    fillInAndGenerate();
+    platform::setPrinterChooser({}); // the real dialog, for once
+    QString proposed;
+    bool shown = false;
+    platform::driveNextModal([&](QDialog& dialog) {
+        shown = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = file->text();
+        dialog.reject();
+    });
+    action("N8")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(proposed, inScratch(QStringLiteral("wdx.pdf")));
+    EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// A print to a file cut short, from the print command and from the
+// preview's print: the error box says why, and the earlier file stays
+// byte for byte.
+TEST_F(MainWindowPrint, PrintingToAFileCutShortSaysWhyAndKeepsTheEarlierFile)
+{
+    fillInAndGenerate();
+    printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
+    action("N8")->trigger();
+    const std::string earlier = testing_support::readFileBytes("printed.pdf");
+    const std::vector<std::string> files = scratchFiles();
+    action("N14")->trigger(); // other paper: other bytes
+    {
+        testing_support::FileSizeLimit limit(earlier.size() / 2);
+        printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
+        boxes.answerOk();
+        action("N8")->trigger();
+        printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
+        boxes.answerOk();
+        platform::driveNextModal([&](QDialog& dialog) {
+            QToolButton* print = printButtonOf(dialog);
+            ASSERT_NE(print, nullptr);
+            testing_support::click(print);
+            dialog.reject();
+        });
+        action("N10")->trigger();
+    }
+    ASSERT_EQ(boxes.shown().size(), 2);
+    for (const platform::BoxRequest& box : boxes.shown())
+        expectErrorBox(box, QStringLiteral("Disk full: printed.pdf (File too large)"));
+    EXPECT_TRUE(testing_support::readFileBytes("printed.pdf") == earlier);
+    EXPECT_EQ(scratchFiles(), files);
+    EXPECT_EQ(printers.unanswered(), 0);
 }
 
 TEST_F(MainWindowPrint, CancelInAnyDialogWritesAndPrintsNothing)
@@ -84,7 +149,8 @@ TEST_F(MainWindowPrint, APrinterThatCannotStartGivesTheErrorBox)
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown()[0].icon, platform::BoxIcon::Critical);
         EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("dedar"));
-        EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Cannot start printing on ") + file);
+        EXPECT_EQ(boxes.shown()[0].text,
+                  QStringLiteral("I/O error 2: %1 (No such file or directory)").arg(file));
         EXPECT_EQ(scratchFiles(), (std::vector<std::string>{"wdx.txt"}));
     }
 }
@@ -103,11 +169,10 @@ TEST_F(MainWindowPrint, APrinterThatFailsGivesTheErrorBoxWhereverItIsPrintedFrom
     const QString printer = QStringLiteral("broken-printer");
     const PrinterFailureCase cases[] = {
         {"cannot start", PrinterFailure::CannotStart,
-         QStringLiteral("Cannot start printing on broken-printer")},
-        {"cannot finish", PrinterFailure::CannotFinish,
-         QStringLiteral("Printing on broken-printer failed")},
+         QStringLiteral("无法开始打印：broken-printer")},
+        {"cannot finish", PrinterFailure::CannotFinish, QStringLiteral("打印失败：broken-printer")},
         {"error after printing", PrinterFailure::ErrorAfterPrinting,
-         QStringLiteral("Printer error: broken-printer")},
+         QStringLiteral("打印机出错：broken-printer")},
     };
     fillInAndGenerate();
     for (const PrinterFailureCase& c : cases) {

@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
+#include <QStringList>
 #include <QWidget>
 
 #include <utility>
@@ -33,6 +35,14 @@ void setEnabled(QObject* control, bool enabled)
         action->setEnabled(enabled);
     else if (auto* widget = qobject_cast<QWidget*>(control))
         widget->setEnabled(enabled);
+}
+
+// Says where a command's files went, with a tip that goes by itself.
+void tellSaved(QWidget* tip, const QStringList& files)
+{
+    const QString text = savedFilesText(files);
+    if (!text.isEmpty())
+        platform::showPassingTip(tip, text);
 }
 
 } // namespace
@@ -68,16 +78,18 @@ void LetterPaperCommands::attach(QWidget* window, const PaperControls& controls,
         return commands.onChosenPaper(shown());
     };
     paper::Typesetter& typesetter = *typesetter_;
+    QWidget* const tip = controls.tipUnder;
     onTrigger(controls.print, window, [=, &typesetter] {
-        paper::printLetterOnChosenPrinter(window, typesetter, letter());
+        tellSaved(tip, {paper::printLetterOnChosenPrinter(window, typesetter, letter())});
     });
-    onTrigger(controls.preview, window,
-              [=, &typesetter] { paper::previewLetter(window, typesetter, letter()); });
+    onTrigger(controls.preview, window, [=, &typesetter] {
+        tellSaved(tip, {paper::previewLetter(window, typesetter, letter())});
+    });
     onTrigger(controls.exportPdf, window, [=, &typesetter] {
-        paper::exportLetterPdfToChosenFile(window, typesetter, letter());
+        tellSaved(tip, paper::exportLetterPdfToChosenFile(window, typesetter, letter()));
     });
     onTrigger(controls.exportPicture, window, [=, &typesetter] {
-        paper::exportLetterPictureToChosenFile(window, typesetter, letter());
+        tellSaved(tip, paper::exportLetterPictureToChosenFile(window, typesetter, letter()));
     });
     onTrigger(controls.copyPicture, window, [=, &typesetter, tip = controls.tipUnder] {
         paper::copyLetterPicture(typesetter, letter());
@@ -95,6 +107,20 @@ void LetterPaperCommands::enable(const PaperControls& controls, bool letterShown
 QString pictureCopiedText()
 {
     return QStringLiteral("已复制，可粘贴到聊天窗口");
+}
+
+QString savedFilesText(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& file : files) {
+        if (!file.isEmpty())
+            names.append(QFileInfo(file).fileName());
+    }
+    if (names.isEmpty())
+        return {};
+    const QString saved =
+        names.size() == 1 ? names.first() : names.first() + QStringLiteral(" … ") + names.last();
+    return QStringLiteral("已保存：") + saved;
 }
 
 } // namespace widgets

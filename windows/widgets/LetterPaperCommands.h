@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -42,7 +43,8 @@ struct PaperControls {
     QObject* exportPdf = nullptr;
     QObject* exportPicture = nullptr;
     QObject* copyPicture = nullptr;
-    // Where the copy's tip stands, under the letter or the button.
+    // Where the tips of the copy and of the files saved stand, under the
+    // letter or the button.
     QWidget* tipUnder = nullptr;
 };
 
@@ -80,5 +82,10 @@ private:
 
 // What the copy's tip says.
 QString pictureCopiedText();
+
+// The tip after printing to a file or exporting, naming the file written,
+// or the first and last of a set: "已保存：qtx.pdf", "已保存：qtx-1.png …
+// qtx-17.png"; empty when nothing was written.
+QString savedFilesText(const QStringList& files);
 
 } // namespace widgets

@@ -16,6 +16,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/PaperRules.h"
+#include "tests/support/ScriptedBoxes.h"
 #include "tests/support/ScriptedFileDialogs.h"
 
 #include <QApplication>
@@ -188,6 +189,27 @@ TEST_F(LetterPictures, ALetterThatFitsKeepsTheNameChosenAndTheClosingGoesWithThe
     }
 }
 
+// A name of 250 bytes, 82 Chinese characters and the suffix, is saved
+// though its hidden temporary file, named after it, would be longer.
+TEST_F(LetterPictures, ANameAsLongAsTheFolderTakesIsSaved)
+{
+    QString stem;
+    while (stem.toUtf8().size() + 3 + 4 <= 250)
+        stem += QStringLiteral("爱");
+    const QString pdf = stem + QStringLiteral(".pdf");
+    const QString png = stem + QStringLiteral(".png");
+    ASSERT_EQ(pdf.toUtf8().size(), 250);
+    const paper::LetterOnPaper letter{numberedLines(20), "qtx.txt"};
+    ASSERT_TRUE(paper::saveLetterPdf(*typesetter.layOut(letter.typeset(), paper::a4Page()), letter,
+                                     pdf, {}));
+    ASSERT_TRUE(paper::saveLetterPictures(
+        *typesetter.layOut(letter.typeset(), paper::phonePicture()), letter, png, {}));
+    EXPECT_EQ(listDirectory(scratch()),
+              (std::vector<std::string>{pdf.toStdString(), png.toStdString()}));
+    EXPECT_EQ(readFileBytes(pdf.toStdString()).rfind("%PDF", 0), 0u);
+    EXPECT_FALSE(QImage(png, "PNG").isNull());
+}
+
 // Watches for a progress dialog while a paper command runs and clicks its
 // cancel button, as a user does, as soon as it is on screen.
 class CancelWhenShown {
@@ -245,6 +267,7 @@ protected:
     QWidget window;
     ScriptedSaveDialogs saveDialogs;
     ScriptedPrinters printers;
+    ScriptedBoxes boxes;
 };
 
 TEST_F(CancelledCommands, CancellingWritesNothingAndKeepsTheEarlierFiles)
@@ -266,6 +289,7 @@ TEST_F(CancelledCommands, CancellingWritesNothingAndKeepsTheEarlierFiles)
         {"导出为图片",
          [&] {
              saveDialogs.answer(here + QStringLiteral("qtx.png"));
+             boxes.answerOk(); // to replace the earlier set
              paper::exportLetterPictureToChosenFile(&window, typesetter, pictures);
          },
          QStringLiteral("导出为图片"), QStringLiteral("第 1 张，共 ")},
@@ -296,6 +320,7 @@ TEST_F(CancelledCommands, CancellingWritesNothingAndKeepsTheEarlierFiles)
     }
     EXPECT_EQ(saveDialogs.unanswered(), 0);
     EXPECT_EQ(printers.unanswered(), 0);
+    EXPECT_EQ(boxes.unanswered(), 0);
 }
 
 TEST_F(CancelledCommands, CancellingThePreviewClosesIt)

@@ -113,8 +113,7 @@ TEST_F(Typesetter, AFaceThatIsNotInstalledIsSaidToBeMissingAndStopsTheLayout)
         typesetter.layOut(letter.typeset(), paper::a4Page());
         ADD_FAILURE() << "laid out without its face";
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(),
-                     "Font not installed: Dedar No Such Kai, the face letters are printed in");
+        EXPECT_STREQ(error.what(), "没有安装印情书的字体：Dedar No Such Kai");
     }
 }
 
