@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,7 +44,10 @@ protected:
 
 TEST_F(DedarDesktopHabits, TheChoicesOfTheOptionsMenuHoldFromRunToRun)
 {
-    // Every run starts on 素笺 in 宋体, dated.
+    // The first run starts on 素笺 in 宋体, dated.
+    const ProcessOutcome fresh = runWithProbe("");
+    EXPECT_TRUE(says(fresh, "checked=N13,N16,N19")) << fresh.out;
+
     const ProcessOutcome first = runWithProbe("options,choose:N15,choose:N20,choose:N16");
     EXPECT_TRUE(says(first, "checked=N15,N20")) << first.out;
     EXPECT_TRUE(std::filesystem::is_regular_file(scratch() / "config" / "dedar" / "dedar.conf"));
