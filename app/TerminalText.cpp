@@ -1,5 +1,7 @@
 #include "TerminalText.h"
 
+#include <cstddef>
+
 namespace app {
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include "NumberFormat.h"
 
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 namespace letters {
 

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <ostream>
+#include <string>
+
 using namespace main_window_testing;
 
 namespace {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QTimer>
 
