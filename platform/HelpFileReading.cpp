@@ -43,6 +43,8 @@ HelpFileContents readHelpFile(const QString& path, const QString& folder)
         return refused(QStringLiteral("它不在帮助文件所在的目录里"));
     if (target.size() > kHelpFileSizeLimit)
         return refused(tooLarge());
+    if (!target.isReadable())
+        return refused(QStringLiteral("没有读它的权限"));
     QFile file(canonical);
     if (!file.open(QIODevice::ReadOnly))
         return refused(QStringLiteral("读不出来（%1）").arg(file.errorString()));

@@ -1,7 +1,9 @@
 // The program's help window: finding the help file, showing it, closing
 // it by its title.
 #include "platform/Help.h"
+#include "platform/HelpFileReading.h"
 #include "platform/Shell.h"
+#include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/ScriptedBoxes.h"
@@ -24,6 +26,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -300,6 +303,20 @@ TEST_F(HelpWindow, AHelpFileThatCannotBeReadIsSaidInAnErrorBox)
         platform::closeTopLevelWindowsTitled(QStringLiteral("dedar帮助"));
     }
     std::filesystem::current_path(scratch());
+}
+
+// A help file whose permissions forbid reading it, as a user whom they
+// bind meets it (the tests run as root, whom they do not).
+TEST_F(HelpWindow, AHelpFileItMayNotReadIsRefusedWithTheReason)
+{
+    writeFileBytes("help.hlp", "<html><body>帮助</body></html>");
+    std::filesystem::permissions("help.hlp", std::filesystem::perms::none);
+    const QString folder = QDir::currentPath();
+    const std::string refusal = testing_support::asOrdinaryUser(scratch(), [&] {
+        return platform::readHelpFile(folder + QStringLiteral("/help.hlp"), folder)
+            .refusal.toStdString();
+    });
+    EXPECT_EQ(refusal, "没有读它的权限");
 }
 
 } // namespace
