@@ -1,8 +1,8 @@
 #include "LetterCommand.h"
 
 #include "LetterOptions.h"
+#include "TerminalText.h"
 
-#include "letters/ControlCharacters.h"
 #include "letters/FileNameRules.h"
 #include "letters/Gbk.h"
 #include "letters/Generation.h"
@@ -13,6 +13,7 @@
 #include "letters/UnholdableCharacters.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -25,21 +26,11 @@ void say(std::ostream& stream, std::string_view gbk, const std::string& codeset)
     stream << letters::gbkToCodeset(gbk, codeset.c_str()) << '\n';
 }
 
-// The same for UTF-8 text, such as an error's.
+// The same for UTF-8 text, such as an error's, which may quote what the
+// user typed: its control characters never reach the terminal.
 void sayUtf8(std::ostream& stream, std::string_view utf8, const std::string& codeset)
 {
-    stream << letters::utf8ToCodeset(utf8, codeset.c_str()) << '\n';
-}
-
-// `text` with each control character shown as "?", as ls shows one in a
-// file name: an argument quoted back never steers the terminal.
-std::string printable(std::string text)
-{
-    for (char& byte : text) {
-        if (letters::isControlCharacter(static_cast<unsigned char>(byte)))
-            byte = '?';
-    }
-    return text;
+    stream << letters::utf8ToCodeset(withControlsAsQuestionMarks(utf8), codeset.c_str()) << '\n';
 }
 
 } // namespace
@@ -64,7 +55,7 @@ int runLetterCommand(const std::vector<std::string>& args, std::ostream& out, st
     try {
         request = parseArguments(args, charset.c_str());
     } catch (const UsageError& error) {
-        sayUtf8(err, "dedar-letter: " + printable(error.what()), charset);
+        sayUtf8(err, std::string("dedar-letter: ") + error.what(), charset);
         err << usageLine() << '\n';
         return kExitBadUsage;
     }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace letters {
 
@@ -147,11 +149,31 @@ InputCheckResult check(const DigitalAnswers& answers)
 
 bool isConsistent(const DigitalAnswers& answers)
 {
+    return !inconsistentAnswer(answers);
+}
+
+std::optional<std::string DigitalAnswers::*> inconsistentAnswer(const DigitalAnswers& answers)
+{
+    // Each rule bounds one answer by another, in the order they are asked.
+    struct Bound {
+        std::string A::*answer;
+        std::string A::*bound;
+        bool atMost; // the answer at most the bound, else at least
+    };
+    static constexpr Bound kBounds[] = {
+        {&A::callsByMe, &A::totalCalls, true},     {&A::shortestCall, &A::longestCall, true},
+        {&A::averageCall, &A::longestCall, true},  {&A::averageCall, &A::shortestCall, false},
+        {&A::datesByMe, &A::totalDates, true},     {&A::averageDate, &A::longestDate, true},
+        {&A::shortestDate, &A::longestDate, true}, {&A::averageDate, &A::shortestDate, false},
+    };
     const Numbers n(answers);
-    return n(&A::callsByMe) <= n(&A::totalCalls) && n(&A::shortestCall) <= n(&A::longestCall) &&
-           n(&A::averageCall) <= n(&A::longestCall) && n(&A::averageCall) >= n(&A::shortestCall) &&
-           n(&A::datesByMe) <= n(&A::totalDates) && n(&A::averageDate) <= n(&A::longestDate) &&
-           n(&A::shortestDate) <= n(&A::longestDate) && n(&A::averageDate) >= n(&A::shortestDate);
+    for (const Bound& rule : kBounds) {
+        const bool holds =
+            rule.atMost ? n(rule.answer) <= n(rule.bound) : n(rule.answer) >= n(rule.bound);
+        if (!holds)
+            return rule.answer;
+    }
+    return std::nullopt;
 }
 
 RelationshipFigures figures(const DigitalAnswers& answers, bool consistent, FigureMode mode)

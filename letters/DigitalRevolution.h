@@ -7,6 +7,7 @@
 #include "LetterType.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace letters {
@@ -76,6 +77,11 @@ InputCheckResult check(const DigitalAnswers& answers);
 // True when all eight consistency rules hold. The answers must be whole
 // numbers.
 bool isConsistent(const DigitalAnswers& answers);
+
+// The first answer out of line with the others (a count of hers above the
+// total, an average beyond the longest or the shortest, ...), none when
+// they are consistent.
+std::optional<std::string DigitalAnswers::*> inconsistentAnswer(const DigitalAnswers& answers);
 
 // The figures for answers that passed the number check.
 RelationshipFigures figures(const DigitalAnswers& answers, bool consistent, FigureMode mode);

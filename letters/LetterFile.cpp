@@ -84,6 +84,30 @@ std::string temporaryPrefix(const std::string& targetName)
     return "." + kept + ".";
 }
 
+// The path the removed current directory had, as the kernel still knows
+// it ("/home/a/信 (deleted)"); empty when it cannot tell. On disk, and so
+// here, in the file system's encoding, UTF-8.
+std::string removedDirectoryPath()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/cwd", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
+        return {};
+    path.resize(static_cast<std::size_t>(length));
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (path.ends_with(kDeleted))
+        path.resize(path.size() - kDeleted.size());
+    return path;
+}
+
+std::string removedDirectoryMessage()
+{
+    const std::string path = removedDirectoryPath();
+    if (path.empty())
+        return "程序运行的目录已经被删除了，文件写不进去。";
+    return "程序运行的目录“" + path + "”已经被删除了，文件写不进去。";
+}
+
 [[noreturn]] void cannotOpen(const std::string& pathGbk, int errorNumber)
 {
     throw LetterFileError("Cannot open file \"" + fromGbk(pathGbk) + "\". " +
@@ -179,7 +203,7 @@ void FileReplacement::failWith(int errorNumber)
 // The disk took fewer bytes than it was given, with no error number.
 void FileReplacement::failShortWrite()
 {
-    raise("Disk full: " + nameUtf8_ + " (short write)");
+    raise("Disk full: " + nameUtf8_ + " (只写进了一部分)");
 }
 
 void FileReplacement::raise(const std::string& text)
@@ -244,7 +268,7 @@ void requireCurrentDirectory()
     const bool gone = path == nullptr && errno == ENOENT;
     std::free(path);
     if (gone)
-        throw LetterFileError("The directory the program was started in no longer exists");
+        throw LetterFileError(removedDirectoryMessage());
 }
 
 void replaceFileAt(const std::filesystem::path& target, std::string_view bytes,

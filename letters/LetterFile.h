@@ -19,9 +19,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Raises LetterFileError "The directory the program was started in no
-// longer exists" when the current directory has been removed while the
-// program runs. Whatever writes there, or proposes a name there, asks
+// Raises LetterFileError, naming the directory, when the current directory
+// has been removed while the program runs. Whatever writes there, or proposes a name there, asks
 // first, so that nothing lands anywhere else.
 void requireCurrentDirectory();
 

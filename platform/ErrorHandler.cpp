@@ -17,7 +17,7 @@ void guarded(QWidget* owner, const std::function<void()>& handler)
     } catch (const std::exception& error) {
         handleError(owner, error);
     } catch (...) {
-        showErrorBox(owner, QStringLiteral("Unknown error"));
+        showErrorBox(owner, QStringLiteral("出了一个说不清的错，程序接着运行。"));
     }
 }
 

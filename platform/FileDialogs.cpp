@@ -2,8 +2,10 @@
 
 #include "MessageBoxes.h"
 #include "ModalWindows.h"
+#include "ProgramSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -22,6 +24,9 @@ QString showSaveDialog(const SaveFileRequest& request)
     const QFileInfo proposed(request.proposedPath);
     QFileDialog dialog(request.parent, request.caption, proposed.absolutePath(), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt would ask about the name typed, which may not be the one written:
+    // the question is asked below, about the file that will be written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(proposed.fileName());
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -55,15 +60,37 @@ bool confirmReplacing(const SaveFileRequest& request, const QString& path)
     return showBox(box) == BoxButton::Ok;
 }
 
+QString lastFolderKey()
+{
+    return QStringLiteral("exports/folder");
+}
+
+// The proposed name in the folder of the last file saved, while that
+// folder is there; else as proposed.
+SaveFileRequest inLastFolder(SaveFileRequest request)
+{
+    const QString folder = rememberedValue(lastFolderKey()).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        request.proposedPath = QDir(folder).filePath(QFileInfo(request.proposedPath).fileName());
+    return request;
+}
+
 } // namespace
 
-QString askSaveFileName(const SaveFileRequest& request)
+QString askSaveFileName(const SaveFileRequest& asked)
 {
-    const QString chosen =
-        saveFileAnswerer() ? saveFileAnswerer()(request) : showSaveDialog(request);
-    const QString path = withSuffix(chosen, request.defaultSuffix);
-    if (path != chosen && QFileInfo::exists(path) && !confirmReplacing(request, path))
+    const SaveFileRequest request = inLastFolder(asked);
+    const bool answered = static_cast<bool>(saveFileAnswerer());
+    const QString chosen = answered ? saveFileAnswerer()(request) : showSaveDialog(request);
+    if (chosen.isEmpty())
         return QString();
+    const QString path = withSuffix(chosen, request.defaultSuffix);
+    // A test's answer stands for the dialog and the user's reply to a
+    // question about the very name it gives.
+    const bool askedAlready = answered && path == chosen;
+    if (!askedAlready && QFileInfo::exists(path) && !confirmReplacing(request, path))
+        return QString();
+    remember(lastFolderKey(), QFileInfo(path).absolutePath());
     return path;
 }
 

@@ -19,15 +19,18 @@ struct SaveFileRequest {
 };
 
 // Asks where to save, in Qt's save dialog shown through runModal(); the
-// path chosen, or an empty string when cancelled. The path always ends in
-// "." and the default suffix: a name chosen without it, with another
-// suffix or with a dot, gets it added ("qtx.pd" becomes "qtx.pd.pdf").
-// When the name with it added is that of a file already there, a warning
-// box asks, as the dialog asks for the name it saw, before it is replaced.
+// path chosen, or an empty string when cancelled. The dialog proposes the
+// name in the folder of the last file saved through here, kept between
+// runs, while that folder is there; else in the folder proposed. The path
+// always ends in "." and the default suffix: a name chosen without it,
+// with another suffix or with a dot, gets it added ("qtx.pd" becomes
+// "qtx.pd.pdf"). When that file is already there, a warning box asks, in
+// the words of Qt's dialog, before it is replaced: about that file only.
 QString askSaveFileName(const SaveFileRequest& request);
 
 // Replaces the real dialog with `answerer` (tests); an empty function
-// restores it. What it answers is taken as the name chosen in the dialog.
+// restores it. What it answers is taken as the name chosen in the dialog,
+// a file already there as one the user agreed to replace.
 using SaveFileAnswerer = std::function<QString(const SaveFileRequest&)>;
 void setSaveFileAnswerer(SaveFileAnswerer answerer);
 

@@ -1,12 +1,14 @@
 #include "Help.h"
 
 #include "HelpWindow.h"
+#include "MessageBoxes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 namespace platform {
@@ -20,15 +22,18 @@ QPointer<HelpWindow>& viewer()
 }
 
 // The entry of `directory` named `fileName` without regard to case; an
-// exact match wins over one that differs only in case.
+// exact match wins over one that differs only in case. Any entry but a
+// folder: one that is no file to read (a pipe, a device) is found, to be
+// refused with a word rather than passed over in silence.
 QString matchInDirectory(const QString& directory, const QString& fileName)
 {
     const QDir dir(directory);
     if (directory.isEmpty() || !dir.exists())
         return {};
-    if (QFileInfo(dir.filePath(fileName)).isFile())
+    const QFileInfo exact(dir.filePath(fileName));
+    if (exact.exists() && !exact.isDir())
         return dir.absoluteFilePath(fileName);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::System | QDir::Hidden);
     for (const QString& entry : entries) {
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
             return dir.absoluteFilePath(entry);
@@ -54,20 +59,29 @@ QString helpWindowTitle()
     return QStringLiteral("dedar帮助");
 }
 
-QString findHelpFile(const QString& fileName)
+QStringList findHelpFiles(const QString& fileName)
 {
     if (fileName.isEmpty())
         return {};
     const QFileInfo given(fileName);
-    if (given.isAbsolute())
-        return matchInDirectory(given.absolutePath(), given.fileName());
+    if (given.isAbsolute()) {
+        const QString found = matchInDirectory(given.absolutePath(), given.fileName());
+        return found.isEmpty() ? QStringList() : QStringList{found};
+    }
+    QStringList found;
     for (const QString& directory : helpSearchDirectories()) {
         const QFileInfo inside(QDir(directory), fileName);
-        const QString found = matchInDirectory(inside.absolutePath(), inside.fileName());
-        if (!found.isEmpty())
-            return found;
+        const QString match = matchInDirectory(inside.absolutePath(), inside.fileName());
+        if (!match.isEmpty() && !found.contains(match))
+            found.append(match);
     }
-    return {};
+    return found;
+}
+
+QString findHelpFile(const QString& fileName)
+{
+    const QStringList found = findHelpFiles(fileName);
+    return found.isEmpty() ? QString() : found.first();
 }
 
 QWidget* showHelpContents(const QString& fileName)
@@ -82,11 +96,26 @@ QWidget* showHelpContents(const QString& fileName)
         Q_UNUSED(cleanupAdded);
     }
     HelpWindow* window = viewer();
-    const QString path = findHelpFile(fileName);
-    if (path.isEmpty())
+    // Over a modal dialog, such as the wizard, the help must take the
+    // keyboard and the mouse too: a window of that dialog's is not blocked.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (window->parentWidget() != modal)
+        window->setParent(modal, window->windowFlags());
+    QWidget* asking = modal != nullptr ? modal : QApplication::activeWindow();
+
+    bool shown = false;
+    for (const QString& path : findHelpFiles(fileName)) {
+        const QString refusal = window->showFile(path);
+        if (refusal.isEmpty()) {
+            shown = true;
+            break;
+        }
+        // Said, then the next in the search order is tried.
+        showErrorBox(asking, QStringLiteral("帮助文件“%1”打不开：%2。")
+                                 .arg(QDir::toNativeSeparators(path), refusal));
+    }
+    if (!shown)
         window->showMissing(fileName);
-    else
-        window->showFile(path);
     window->show();
     window->raise();
     window->activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWidget>
 
 namespace platform {
 
@@ -44,6 +45,21 @@ void setPageVisible(QTabWidget* pages, int index, bool visible)
         pages->setTabVisible(index, false);
         pages->tabBar()->setTabEnabled(index, false);
     }
+}
+
+void focusOnItsPage(QWidget* widget)
+{
+    for (QWidget* around = widget->parentWidget(); around != nullptr && !around->isWindow();
+         around = around->parentWidget()) {
+        auto* pages = qobject_cast<QTabWidget*>(around);
+        if (pages == nullptr)
+            continue;
+        for (int index = 0; index < pages->count(); ++index) {
+            if (pages->widget(index)->isAncestorOf(widget))
+                pages->setCurrentIndex(index);
+        }
+    }
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 class QTabWidget;
+class QWidget;
 
 // Page controls whose tabs can be hidden. A page control whose tabs the
 // program hides through here changes page only when the program changes it:
@@ -17,5 +18,9 @@ void selectNextVisiblePage(QTabWidget* pages, bool forward);
 void showOnlyPage(QTabWidget* pages, int index);
 
 void setPageVisible(QTabWidget* pages, int index, bool visible);
+
+// Gives `widget` the keyboard focus, first bringing into view the page it
+// sits on in each page control around it.
+void focusOnItsPage(QWidget* widget);
 
 } // namespace platform

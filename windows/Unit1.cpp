@@ -21,6 +21,7 @@
 #include "windows/widgets/GbkText.h"
 #include "windows/widgets/OneLineFields.h"
 #include "windows/widgets/PreviewBox.h"
+#include "windows/widgets/RememberedChoices.h"
 #include "windows/widgets/TypeList.h"
 
 #include <QCloseEvent>
@@ -157,6 +158,14 @@ void TForm1::FormCreate()
     ui->Memo1->clear();
     enableLetterCommands();
     fileTable_.resetToDefaults();
+    // The paper, the face and the date hold from run to run; the renames
+    // of 设置... do not.
+    widgets::rememberChoice(QStringLiteral("paper/paper"),
+                            {{ui->N13, "plain"}, {ui->N14, "red-ruled"}, {ui->N15, "cloud"}});
+    if (widgets::rememberChoice(QStringLiteral("paper/face"),
+                                {{ui->N19, "song"}, {ui->N20, "kai"}}) == ui->N20)
+        offerInstalledFaces(); // a 楷体 no longer installed falls back to 宋体
+    widgets::rememberCheck(QStringLiteral("paper/dated"), ui->N16);
 }
 
 void TForm1::clearEdits(int first, int last)

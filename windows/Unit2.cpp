@@ -98,10 +98,17 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
         platform::keepTextReadableNavy(link);
         makeKeyboardLink(link);
     }
-    // Read in order: the mail link, the web link, then OK, which has the
-    // focus when the box opens so that Enter still closes it (showEvent).
+    // The icon is reached with Tab too: Enter or Space on it reveals what a
+    // double-click reveals.
+    makeKeyboardLink(ui->Image1);
+    ui->Image1->setAccessibleName(QStringLiteral("程序图标"));
+    ui->Image1->setAccessibleDescription(QStringLiteral("按回车键或空格键显示作者"));
+    // Read in order: the mail link, the web link, the icon, then OK, which
+    // has the focus when the box opens so that Enter still closes it
+    // (showEvent).
     setTabOrder(ui->Label1, ui->Label2);
-    setTabOrder(ui->Label2, ui->OKButton);
+    setTabOrder(ui->Label2, ui->Image1);
+    setTabOrder(ui->Image1, ui->OKButton);
     // A dialog border: fixed size, no minimise or maximise box.
     setFixedSize(362, 296);
     platform::centreOnScreen(this);
@@ -160,7 +167,8 @@ void TAboutBox::showEvent(QShowEvent* event)
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->Image1 && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == ui->Image1 &&
+        (event->type() == QEvent::MouseButtonDblClick || isOpeningKey(event))) {
         platform::guarded(this, [this] { Image1DblClick(); });
         return true;
     }

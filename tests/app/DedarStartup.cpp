@@ -6,43 +6,23 @@
 #include "harness/ProcessRunner.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
+#include "tests/support/RunDedar.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
-#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using testing_support::ProcessOutcome;
 
-// Runs the program with exactly `environment`, plus a path, a home and
-// what a sanitizer build needs.
 ProcessOutcome runDedar(std::vector<std::string> environment,
                         std::chrono::milliseconds timeout = std::chrono::seconds(60))
 {
-    // An abort inside Qt must not leave a core file behind.
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-
-    environment.push_back("PATH=/usr/bin:/bin");
-    environment.push_back("HOME=" + std::filesystem::current_path().string());
-    for (const std::string& entry : testing_support::passedOn({"UBSAN_OPTIONS", "LSAN_OPTIONS"}))
-        environment.push_back(entry);
-    // The preloaded library comes before the sanitizer's runtime.
-    std::string asanOptions = "ASAN_OPTIONS=verify_asan_link_order=0";
-    for (const std::string& entry : testing_support::passedOn({"ASAN_OPTIONS"}))
-        asanOptions += ":" + entry.substr(entry.find('=') + 1);
-    environment.push_back(asanOptions);
-
-    ProcessOutcome outcome = testing_support::runProcess(
-        {.program = DEDAR_PATH, .environment = environment, .timeout = timeout});
-    EXPECT_TRUE(outcome.started) << outcome.startError;
-    return outcome;
+    return testing_support::runDedar(DEDAR_PATH, std::move(environment), timeout);
 }
 
 struct NoDisplayCase {

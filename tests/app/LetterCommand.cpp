@@ -6,6 +6,7 @@
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/LetterLines.h"
+#include "tests/support/RemovedDirectoryText.h"
 
 #include "letters/Gbk.h"
 
@@ -467,7 +468,7 @@ TEST_F(LetterCommand, ARemovedDirectoryIsAFileError)
     std::filesystem::current_path(scratch());
     EXPECT_EQ(outcome.status, 3);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "The directory the program was started in no longer exists\n");
+    EXPECT_EQ(outcome.err, testing_support::removedDirectoryText(scratch() / "gone") + "\n");
     EXPECT_TRUE(listDirectory(scratch()).empty());
 }
 
@@ -489,6 +490,125 @@ TEST_F(LetterCommand, CharactersGbkCannotHoldAreNamedThenWrittenAsQuestionMarks)
     EXPECT_EQ(lines[0], gbk("  Dear 刘?"));
     EXPECT_EQ(lines[4], gbk("    更不用说你那对水汪汪?的眼睛， "));
     EXPECT_EQ(lines[21], kTwelveBlanks + gbk("小明?"));
+}
+
+// A control character quoted back to the terminal shows as "?": C1 too,
+// whose U+009B steers a terminal as ESC [ does, in UTF-8 as the two bytes
+// 0xC2 0x9B and in ISO-8859-1 as the byte 0x9B itself.
+struct QuotedControlCase {
+    const char* title;
+    std::vector<std::string> args; // "{C1}" stands for U+009B
+    int status;
+    std::string err; // in UTF-8, what the terminal gets
+};
+
+std::vector<QuotedControlCase> quotedControlCases()
+{
+    const std::vector<std::string> answers{"--hair",    "x", "--eyes",      "x",
+                                           "--feature", "x", "--character", "x"};
+    const auto traditional = [&](std::vector<std::string> more) {
+        std::vector<std::string> args{"traditional", "--from", "a", "--to", "b"};
+        args.insert(args.end(), answers.begin(), answers.end());
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    return {
+        {"UnknownType",
+         {"tra{C1}ditional", "--from", "a"},
+         2,
+         "dedar-letter: unknown letter type tra?ditional\n"},
+        {"UnknownOption", traditional({"--col{C1}our", "red"}), 2,
+         "dedar-letter: unknown option --col?our\n"},
+        {"RefusedMode",
+         {"digital", "--mode", "fast{C1}"},
+         2,
+         "dedar-letter: --mode takes main or wizard, not fast?\n"},
+        {"RefusedFileName", traditional({"--file", "a{C1}b"}), 2,
+         "文件名不能用本程序存不下的字：?\n"},
+        {"GbkWarning",
+         {"traditional", "--from", "a", "--to", "b{C1}", "--hair", "x", "--eyes", "x", "--feature",
+          "x", "--character", "x"},
+         0,
+         "有些字写不进情书文件，会变成“?”：?\n"},
+    };
+}
+
+std::string withC1(std::string text, const std::string& c1)
+{
+    for (std::size_t at; (at = text.find("{C1}")) != std::string::npos;)
+        text.replace(at, 4, c1);
+    return text;
+}
+
+// The bytes of `text` that steer a terminal speaking UTF-8, or ISO-8859-1
+// (where each byte 0x80 to 0x9F is a C1 character), line ends aside: LF,
+// and the letter's own CR LF.
+int terminalControls(const std::string& text, bool latin1)
+{
+    int found = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = latin1 ? byte >= 0x80 && byte <= 0x9F
+                               : byte == 0xC2 && i + 1 < text.size() &&
+                                     static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                                     static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        const bool lineEnd =
+            byte == '\n' || (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
+        if ((byte < 0x20 && !lineEnd) || byte == 0x7F || c1)
+            ++found;
+    }
+    return found;
+}
+
+TEST_F(LetterCommand, NoControlCharacterReachesAUtf8Terminal)
+{
+    for (const QuotedControlCase& c : quotedControlCases()) {
+        SCOPED_TRACE(c.title);
+        std::vector<std::string> args;
+        for (const std::string& arg : c.args)
+            args.push_back(withC1(arg, "\xC2\x9B"));
+        const Outcome outcome = runProgram(args);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_TRUE(startsWith(outcome.err, c.err)) << outcome.err;
+        EXPECT_EQ(terminalControls(outcome.err, false), 0) << outcome.err;
+        EXPECT_EQ(terminalControls(outcome.out, false), 0);
+    }
+}
+
+// In ISO-8859-1 the byte 0x9B typed is U+009B. The locale is made here,
+// under the scratch folder (glibc finds it through LOCPATH), as Debian
+// installs no ISO-8859-1 locale by default and making one needs no root.
+TEST_F(LetterCommand, NoControlCharacterReachesALatin1Terminal)
+{
+    const std::filesystem::path locales = scratch() / "locales";
+    std::filesystem::create_directory(locales);
+    const Outcome made =
+        testing_support::runProcess({.program = "/usr/bin/localedef",
+                                     .arguments = {"-c", "-i", "en_US", "-f", "ISO-8859-1",
+                                                   (locales / "en_US.ISO-8859-1").string()}});
+    ASSERT_TRUE(std::filesystem::is_directory(locales / "en_US.ISO-8859-1")) << made.err;
+    std::vector<std::string> environment{"LC_ALL=en_US.ISO-8859-1", "LOCPATH=" + locales.string()};
+    for (std::string& entry :
+         testing_support::passedOn({"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}))
+        environment.push_back(std::move(entry));
+
+    for (const QuotedControlCase& c : quotedControlCases()) {
+        SCOPED_TRACE(c.title);
+        // The byte 0x9B is no UTF-8, which is what a child's arguments are
+        // given in here: the shell makes it.
+        std::string script = "c=$(printf '\\233'); exec \"$0\"";
+        for (const std::string& arg : c.args)
+            script += " \"" + withC1(arg, "${c}") + "\"";
+        const Outcome outcome =
+            testing_support::runProcess({.program = "/bin/sh",
+                                         .arguments = {"-c", script, DEDAR_LETTER_PATH},
+                                         .environment = environment});
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        EXPECT_TRUE(startsWith(outcome.err, letters::utf8ToCodeset(c.err, "ISO-8859-1")))
+            << outcome.err;
+        EXPECT_EQ(terminalControls(outcome.err, true), 0) << outcome.err;
+        EXPECT_EQ(terminalControls(outcome.out, true), 0);
+    }
 }
 
 TEST_F(LetterCommand, SecondLetterReplacesTheFirst)

@@ -9,6 +9,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/GbkLiteral.h"
 #include "tests/support/InScratchDirectory.h"
+#include "tests/support/RemovedDirectoryText.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ protected:
 
 TEST_F(InRemovedDirectory, NothingIsWrittenAndTheErrorSaysWhy)
 {
-    const std::string gone = "The directory the program was started in no longer exists";
+    const std::string gone = testing_support::removedDirectoryText(scratch() / "gone");
     EXPECT_EQ(errorText([] { letters::requireCurrentDirectory(); }), gone);
     EXPECT_EQ(errorText([&] { replaceFile("qtx.txt", sample()); }), gone);
     // A directory named by its full path is no business of the current one.

@@ -42,7 +42,7 @@ TEST(ErrorHandler, GuardedShowsWhatWasThrownAndReturns)
         {"a character beyond the basic plane",
          [] { throw std::runtime_error("Disk full: 给她的信😀.txt (short write)"); },
          QStringLiteral("Disk full: 给她的信😀.txt (short write)")},
-        {"something else", [] { throw 42; }, QStringLiteral("Unknown error")},
+        {"something else", [] { throw 42; }, QStringLiteral("出了一个说不清的错，程序接着运行。")},
     };
     QWidget owner;
     for (const ThrowCase& c : cases) {

@@ -1,21 +1,43 @@
 // The program's help window: finding the help file, showing it, closing
 // it by its title.
 #include "platform/Help.h"
+#include "platform/HelpFileReading.h"
 #include "platform/Shell.h"
+#include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
+#include "tests/support/ScriptedBoxes.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
 namespace {
 
 using testing_support::writeFileBytes;
+
+// An empty file of that name, to be given a size.
+std::filesystem::path writeEmpty(const char* name)
+{
+    writeFileBytes(name, "");
+    return name;
+}
 
 class HelpWindow : public testing_support::InScratchDirectory {
 protected:
@@ -163,6 +185,138 @@ TEST_F(HelpWindow, TheProgramsHelpFileOpensThroughTheShellAndCoversTheProgram)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
     platform::closeTopLevelWindowsTitled(QStringLiteral("dedar帮助"));
+}
+
+// A help file is whatever was left in the folder the program starts in:
+// it shows, but what it points at is read only from its own folder and
+// only when it is a plain file, never a device, a pipe or a file outside.
+TEST_F(HelpWindow, AHostileHelpFileShowsWithoutReadingWhatItPointsAt)
+{
+    // Should a device ever be read again, the test fails on memory rather
+    // than taking the machine's (the sanitizers need the address space).
+#if !defined(__SANITIZE_ADDRESS__)
+    rlimit before{};
+    getrlimit(RLIMIT_AS, &before);
+    const rlimit capped{rlim_t(8) << 30, before.rlim_max};
+    setrlimit(RLIMIT_AS, &capped);
+#endif
+    const std::filesystem::path folder = scratch() / "start";
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QStringLiteral("inside.png")));
+    ASSERT_TRUE(picture.save(QString::fromStdString((scratch() / "outside.png").string())));
+    writeFileBytes(scratch() / "outside.html", "<html><body><p>外面的页</p></body></html>");
+    writeFileBytes(folder / "inside.html", "<html><body><p>里面的页</p></body></html>");
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.png");
+    std::filesystem::create_symlink(scratch() / "outside.png", folder / "link.png");
+    ASSERT_EQ(mkfifo((folder / "pipe.png").c_str(), 0600), 0);
+    writeFileBytes(folder / "help.hlp",
+                   "<html><head><meta charset=\"utf-8\"></head><body><p>帮助正文</p>"
+                   "<img src=\"/dev/zero\"><img src=\"file:///dev/zero\"><img src=\"zero.png\">"
+                   "<img src=\"pipe.png\"><img src=\"../outside.png\"><img src=\"link.png\">"
+                   "<img src=\"inside.png\">"
+                   "<p><a href=\"../outside.html\">外面</a> <a href=\"/dev/zero\">零</a> "
+                   "<a href=\"inside.html\">里面</a></p></body></html>");
+
+    auto* help =
+        qobject_cast<QTextBrowser*>(platform::showHelpContents(QStringLiteral("help.hlp")));
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    // Laid out and drawn, every picture has been asked for.
+    help->viewport()->grab();
+    EXPECT_TRUE(shownText(help).contains(QStringLiteral("帮助正文")));
+    QTextDocument* page = help->document();
+    const auto loaded = [&](const char* name) {
+        const QVariant shown =
+            page->resource(QTextDocument::ImageResource, QUrl(QString::fromUtf8(name)));
+        return qvariant_cast<QImage>(shown).size() == picture.size();
+    };
+    EXPECT_TRUE(loaded("inside.png")) << "the picture beside the help is shown";
+    for (const char* refused :
+         {"/dev/zero", "file:///dev/zero", "zero.png", "pipe.png", "../outside.png", "link.png"})
+        EXPECT_FALSE(loaded(refused)) << refused;
+
+    // A click on a link outside stays on the page; one beside it follows.
+    const auto clickLink = [&](const QString& text) {
+        const QTextCursor found = page->find(text);
+        ASSERT_FALSE(found.isNull()) << text.toStdString();
+        QTextCursor inside(page);
+        inside.setPosition(found.selectionStart() + 1);
+        const QPoint at = help->cursorRect(inside).center();
+        QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, at);
+    };
+    for (const QString& link : {QStringLiteral("外面"), QStringLiteral("零")}) {
+        SCOPED_TRACE(link.toStdString());
+        clickLink(link);
+        EXPECT_TRUE(shownText(help).contains(QStringLiteral("帮助正文")));
+    }
+    clickLink(QStringLiteral("里面"));
+    EXPECT_TRUE(shownText(help).contains(QStringLiteral("里面的页"))) << "the test's clicks land";
+#if !defined(__SANITIZE_ADDRESS__)
+    setrlimit(RLIMIT_AS, &before);
+#endif
+    platform::closeTopLevelWindowsTitled(QStringLiteral("dedar帮助"));
+    std::filesystem::current_path(scratch());
+}
+
+// A help file that cannot be read is said in an error box naming it and
+// why, and the next one in the search order is tried; here there is none.
+TEST_F(HelpWindow, AHelpFileThatCannotBeReadIsSaidInAnErrorBox)
+{
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"pipe", [] { ASSERT_EQ(mkfifo("help.hlp", 0600), 0); }, "它不是普通文件"},
+        {"device", [] { std::filesystem::create_symlink("/dev/zero", "help.hlp"); },
+         "它不是普通文件"},
+        {"too large", [] { std::filesystem::resize_file(writeEmpty("help.hlp"), 5 << 20); },
+         "它大于 4 MiB"},
+        // Last, as it starts the program in a folder of the scratch one.
+        {"link out of the folder",
+         [] {
+             writeFileBytes("elsewhere.html", "<html><body>别处</body></html>");
+             std::filesystem::create_directory("start");
+             std::filesystem::current_path("start");
+             std::filesystem::create_symlink("../elsewhere.html", "help.hlp");
+         },
+         "它不在帮助文件所在的目录里"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove("help.hlp");
+        c.make();
+        testing_support::ScriptedBoxes boxes;
+        boxes.answerOk();
+        QWidget* help = platform::showHelpContents(QStringLiteral("help.hlp"));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        testing_support::expectBox(boxes.shown()[0], platform::BoxIcon::Critical,
+                                   QStringLiteral("dedar"),
+                                   QStringLiteral("帮助文件“%1”打不开：%2。")
+                                       .arg(inScratch("help.hlp"), QString::fromUtf8(c.reason)),
+                                   {platform::BoxButton::Ok});
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_TRUE(shownText(help).contains(QStringLiteral("找不到"))) << "nothing else to show";
+        platform::closeTopLevelWindowsTitled(QStringLiteral("dedar帮助"));
+    }
+    std::filesystem::current_path(scratch());
+}
+
+// A help file whose permissions forbid reading it, as a user whom they
+// bind meets it (the tests run as root, whom they do not).
+TEST_F(HelpWindow, AHelpFileItMayNotReadIsRefusedWithTheReason)
+{
+    writeFileBytes("help.hlp", "<html><body>帮助</body></html>");
+    std::filesystem::permissions("help.hlp", std::filesystem::perms::none);
+    const QString folder = QDir::currentPath();
+    const std::string refusal = testing_support::asOrdinaryUser(scratch(), [&] {
+        return platform::readHelpFile(folder + QStringLiteral("/help.hlp"), folder)
+            .refusal.toStdString();
+    });
+    EXPECT_EQ(refusal, "没有读它的权限");
 }
 
 } // namespace

@@ -13,9 +13,13 @@
 #include <QHelpEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QToolTip>
+#include <QWindow>
 
 #include <filesystem>
+#include <string>
 
 namespace main_window_testing {
 namespace {
@@ -69,6 +73,60 @@ TEST_F(DesktopHabits, F1OpensTheHelpContentsInEveryWindow)
         EXPECT_EQ(openedInDialog, QStringList{QStringLiteral("HELP.hlp")});
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The wizard is modal, yet the help F1 opens from it can be read: it
+// shows over the wizard and takes the keys, and Esc closes the help alone.
+// The keys go to the windows as the window system sends them, where a
+// window a modal dialog blocks would get none.
+TEST_F(DesktopHabits, TheHelpOpenedFromTheWizardTakesTheKeysAndEscClosesItAlone)
+{
+    platform::setShellRecorder({}); // the program's own help window
+    std::string page = "<html><head><meta charset=\"utf-8\"></head><body><h1>帮助</h1>";
+    for (int paragraph = 1; paragraph <= 200; ++paragraph)
+        page += "<p>第 " + std::to_string(paragraph) + " 段</p>";
+    testing_support::writeFileBytes("help.hlp", page + "</body></html>");
+
+    QTextBrowser* help = nullptr;
+    bool active = false;
+    int scrolledFrom = -1;
+    int scrolledTo = -1;
+    bool closedByEsc = false;
+    bool wizardStayed = false;
+    platform::driveNextModal([&](QDialog& wizard) {
+        pressF1In(&wizard);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == helpTitle())
+                help = qobject_cast<QTextBrowser*>(window);
+        }
+        if (help == nullptr || !QTest::qWaitForWindowExposed(help)) {
+            wizard.reject();
+            return;
+        }
+        active = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }, 2000);
+        scrolledFrom = help->verticalScrollBar()->value();
+        QTest::keyClick(help->windowHandle(), Qt::Key_PageDown);
+        QTest::keyClick(help->windowHandle(), Qt::Key_PageDown);
+        scrolledTo = help->verticalScrollBar()->value();
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        closedByEsc = !help->isVisible();
+        wizardStayed = wizard.isVisible();
+        wizard.reject();
+    });
+    action("W1")->trigger();
+
+    ASSERT_NE(help, nullptr) << "F1 in the wizard showed no help";
+    EXPECT_TRUE(active) << "the help did not become the active window";
+    EXPECT_GT(scrolledTo, scrolledFrom) << "Page Down did not scroll the help";
+    EXPECT_TRUE(closedByEsc);
+    EXPECT_TRUE(wizardStayed) << "Esc in the help closed the wizard";
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // Opened again from the main window, it is a window of its own again.
+    QWidget* again = platform::showHelpContents(QStringLiteral("help.hlp"));
+    EXPECT_EQ(again, help);
+    EXPECT_EQ(again->parentWidget(), nullptr);
+    platform::closeTopLevelWindowsTitled(helpTitle());
 }
 
 // The text colour `label` draws with in each colour group keeps 4.5:1

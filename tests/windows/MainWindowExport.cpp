@@ -8,6 +8,7 @@
 #include "platform/ModalWindows.h"
 #include "platform/PassingTip.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RemovedDirectoryText.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -395,7 +396,7 @@ TEST_F(MainWindowExport, ARemovedDirectoryStopsExportingAndPrintingToAFile)
     ASSERT_EQ(boxes.shown().size(), 3);
     for (const platform::BoxRequest& box : boxes.shown())
         expectBox(box, platform::BoxIcon::Critical, QStringLiteral("dedar"),
-                  QStringLiteral("The directory the program was started in no longer exists"),
+                  QString::fromStdString(testing_support::removedDirectoryText(scratch() / "gone")),
                   {platform::BoxButton::Ok}, platform::BoxButton::Ok);
     EXPECT_TRUE(saveDialogs.shown().isEmpty());
     EXPECT_EQ(printers.asked(), 1);

@@ -5,6 +5,7 @@
 #include "letters/Gbk.h"
 #include "letters/Generation.h"
 #include "platform/ModalWindows.h"
+#include "tests/support/RemovedDirectoryText.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -584,7 +585,7 @@ TEST_F(MainWindowGenerate, ARemovedDirectoryStopsGeneratingWithAnErrorBox)
 
     ASSERT_EQ(boxes.shown().size(), 1);
     expectBox(boxes.shown()[0], platform::BoxIcon::Critical, QStringLiteral("dedar"),
-              QStringLiteral("The directory the program was started in no longer exists"),
+              QString::fromStdString(testing_support::removedDirectoryText(scratch() / "gone")),
               {platform::BoxButton::Ok}, platform::BoxButton::Ok);
     EXPECT_TRUE(preview()->toPlainText().isEmpty());
     EXPECT_TRUE(scratchFiles().empty());

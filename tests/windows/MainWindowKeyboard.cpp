@@ -98,12 +98,12 @@ const ChainCase kChains[] = {
     {"DigitalPhone",
      DigitalPage,
      PhonePage,
-     {"Edit7", "PageControl2", "Edit8", "Edit9", "Edit11", "Edit12", "Edit13"}},
+     {"Edit7", "Edit8", "Edit9", "Edit11", "Edit12", "Edit13"}},
     {"DigitalDates",
      DigitalPage,
      DatesPage,
-     {"Edit7", "PageControl2", "Edit10", "Edit14", "Edit15", "Edit16", "Edit17"}},
-    {"DigitalFamily", DigitalPage, FamilyPage, {"Edit7", "PageControl2", "Edit18", "Edit19"}},
+     {"Edit7", "Edit10", "Edit14", "Edit15", "Edit16", "Edit17"}},
+    {"DigitalFamily", DigitalPage, FamilyPage, {"Edit7", "Edit18", "Edit19"}},
     {"RadioWave", RadioPage, PhonePage, {"Edit20", "Edit21", "Edit22", "Edit23"}},
     {"Invincible", InvinciblePage, PhonePage, {"Edit24", "Edit25", "Edit26"}},
     {"NotApplicable", NaPage, PhonePage, {}},
@@ -118,9 +118,13 @@ TEST_P(MainWindowTabOrder, GoesThroughThePageInReadingOrder)
     showPage(DigitalPage);
     showInnerPage(c.innerPage);
     showPage(c.page);
-    QStringList expected = {"Edit1", "Edit2", "PageControl1"};
+    // Field to field, then the buttons, and only then the tab bars, so
+    // that nothing typed after a Tab is lost on one.
+    QStringList expected = {"Edit1", "Edit2"};
     expected += c.answers;
-    expected += {"Memo1", "BitBtn1", "BitBtn2", "BitBtn5", "BitBtn4", "BitBtn3"};
+    expected += {"Memo1", "BitBtn1", "BitBtn2", "BitBtn5", "BitBtn4", "BitBtn3", "PageControl1"};
+    if (c.page == DigitalPage)
+        expected += "PageControl2";
     EXPECT_EQ(tabChain(edit(1)), expected);
 }
 

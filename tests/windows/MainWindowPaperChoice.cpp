@@ -1,6 +1,7 @@
-// 选项 → 信纸(&L): three papers to choose one from, 素笺 at start; the one
-// chosen holds for printing, the preview and both exports for the run.
-// 选项 → 落款日期(&D): the date under the signature, on at start.
+// 选项 → 信纸(&L): three papers to choose one from, 素笺 at the first start;
+// the one chosen holds for printing, the preview and both exports, and for
+// the runs after. 选项 → 落款日期(&D): the date under the signature, on at
+// the first start, and on or off as the last run left it.
 #include "MainWindowPaperDriver.h"
 
 #include "paper/typesetting/PageGeometry.h"
@@ -59,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowPaperChoice, ThreeExclusiveEntriesWithPlainPaperCheckedAtStart)
+TEST_F(MainWindowPaperChoice, ThreeExclusiveEntriesWithPlainPaperCheckedAtFirst)
 {
     for (const char* entry : {"N13", "N14", "N15"}) {
         EXPECT_TRUE(action(entry)->isCheckable()) << entry;
@@ -75,10 +76,11 @@ TEST_F(MainWindowPaperChoice, ThreeExclusiveEntriesWithPlainPaperCheckedAtStart)
     action("N13")->trigger();
     EXPECT_EQ(checked(), (std::vector<bool>{true, false, false}));
 
-    // A new run starts on plain paper again.
+    // The next run starts on the paper last chosen.
     action("N14")->trigger();
     ProgramWindows another;
-    EXPECT_TRUE(another.Form1->findChild<QAction*>(QStringLiteral("N13"))->isChecked());
+    EXPECT_FALSE(another.Form1->findChild<QAction*>(QStringLiteral("N13"))->isChecked());
+    EXPECT_TRUE(another.Form1->findChild<QAction*>(QStringLiteral("N14"))->isChecked());
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -142,7 +144,7 @@ protected:
     int clockReadings = 0;
 };
 
-TEST_F(MainWindowLetterDate, IsCheckedAtStartAndOnceUncheckedLeavesTheDateOffForTheRun)
+TEST_F(MainWindowLetterDate, IsCheckedAtFirstAndOnceUncheckedLeavesTheDateOff)
 {
     QAction* date = action("N16");
     EXPECT_TRUE(date->isCheckable());
@@ -167,9 +169,9 @@ TEST_F(MainWindowLetterDate, IsCheckedAtStartAndOnceUncheckedLeavesTheDateOffFor
     expectLetterOnPaper("wdx.txt", scratch() / "undated.pdf", false);
     expectLetterOnPaper("wdx.txt", scratch() / "printed.pdf", false);
 
-    // A new run dates its letters again.
+    // The next run leaves its letters undated too.
     ProgramWindows another;
-    EXPECT_TRUE(another.Form1->findChild<QAction*>(QStringLiteral("N16"))->isChecked());
+    EXPECT_FALSE(another.Form1->findChild<QAction*>(QStringLiteral("N16"))->isChecked());
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -219,27 +219,53 @@ bool showActive(TAboutBox& box)
     return QTest::qWaitForWindowActive(&box);
 }
 
-TEST_F(AboutBox, TabGoesFromOkToTheMailLinkAndTheWebLink)
+TEST_F(AboutBox, TabGoesFromOkToTheMailLinkTheWebLinkAndTheIcon)
 {
     ASSERT_TRUE(showActive(box));
     EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(&box, "OKButton"));
     EXPECT_EQ(testing_support::tabChain(child<QPushButton>(&box, "OKButton")),
-              QStringList({"OKButton", "Label1", "Label2"}));
+              QStringList({"OKButton", "Label1", "Label2", "Image1"}));
+    EXPECT_EQ(label("Image1")->accessibleName(), QStringLiteral("程序图标"));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// The keys that open what has the focus: Return, keypad Enter and Space.
+struct Press {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const Press kOpeningPresses[] = {
+    {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},
+};
+
+// What the double-click on the icon reveals, Enter or Space on it reveals
+// too, and the key goes no further: the box stays open.
+TEST_F(AboutBox, EnterOrSpaceOnTheIconRevealsTheNicknameLine)
+{
+    for (const Press& press : kOpeningPresses) {
+        SCOPED_TRACE(press.name);
+        TAboutBox fresh{nullptr, fixedClock(kNoon)};
+        ASSERT_TRUE(showActive(fresh));
+        for (int tab = 0; tab < 3; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), child<QLabel>(&fresh, "Image1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        EXPECT_FALSE(child<QLabel>(&fresh, "Label3")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        EXPECT_TRUE(fresh.isVisible());
+        EXPECT_TRUE(child<QLabel>(&fresh, "Label3")->isVisible());
+        EXPECT_TRUE(child<QLabel>(&fresh, "Label4")->isVisible());
+        EXPECT_EQ(child<QLabel>(&fresh, "Label3")->text(), kNoonNickname);
+        EXPECT_EQ(child<QLabel>(&fresh, "Comments")->text(), QStringLiteral("作者：墨客（Moke）"));
+    }
     EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(AboutBox, EnterOrSpaceOpensTheLinkTheFocusIsOn)
 {
-    struct Press {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    };
-    const Press presses[] = {
-        {"Return", Qt::Key_Return, Qt::NoModifier},
-        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
-        {"Space", Qt::Key_Space, Qt::NoModifier},
-    };
     struct Link {
         int tabs; // from OK
         const char* name;
@@ -251,7 +277,7 @@ TEST_F(AboutBox, EnterOrSpaceOpensTheLinkTheFocusIsOn)
     };
     ASSERT_TRUE(showActive(box));
     for (const Link& link : links) {
-        for (const Press& press : presses) {
+        for (const Press& press : kOpeningPresses) {
             SCOPED_TRACE(std::string(link.name) + " " + press.name);
             child<QPushButton>(&box, "OKButton")->setFocus(Qt::TabFocusReason);
             for (int tab = 0; tab < link.tabs; ++tab)

@@ -273,6 +273,64 @@ TEST_F(WizardChecks, InconsistentAnswersWarnThenTheLetterCarriesEveryFigure)
     EXPECT_EQ(driver.edit("Edit9")->text(), QStringLiteral("20"));
 }
 
+// After the message the keyboard is back in the box it is about, so the
+// user types straight on: the first empty name, the first empty answer,
+// the first answer that is no number.
+TEST_F(WizardChecks, TheKeyboardIsBackInTheBoxTheMessageIsAbout)
+{
+    const struct {
+        const char* name;
+        QString sender;
+        QString recipient;
+        int type; // -1: stays on the names
+        Entries answers;
+        QString message;
+        const char* focused;
+    } cases[] = {
+        {"no sender", QString(), QStringLiteral("小红"), -1, {}, kIncomplete, "Edit1"},
+        {"no recipient", QStringLiteral("小明"), QString(), -1, {}, kIncomplete, "Edit2"},
+        {"no names", QString(), QString(), -1, {}, kIncomplete, "Edit1"},
+        {"empty answer",
+         {},
+         {},
+         0,
+         with(traditionalAnswers(), "Edit6", QString()),
+         kIncomplete,
+         "Edit6"},
+        {"no number",
+         {},
+         {},
+         1,
+         with(digitalAnswers(), "Edit16", QStringLiteral("九")),
+         kNotANumber,
+         "Edit16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScriptedBoxes boxes;
+        boxes.answerOk();
+        WizardDriver driver;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&driver.wizard));
+        if (c.type < 0) {
+            driver.type("Edit1", c.sender);
+            driver.type("Edit2", c.recipient);
+        } else {
+            driver.reachAnswers(c.type, c.answers);
+        }
+        // 下一步 pressed from the keyboard.
+        auto* next = child<QPushButton>(&driver.wizard, "Button2");
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, Qt::Key_Space);
+
+        expectWarning(boxes, c.message);
+        EXPECT_EQ(driver.wizard.focusWidget(), driver.edit(c.focused))
+            << "focus on " << driver.wizard.focusWidget()->objectName().toStdString();
+        driver.edit(c.focused)->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "42");
+        EXPECT_EQ(driver.edit(c.focused)->text(), QStringLiteral("42"));
+    }
+}
+
 TEST_F(WizardChecks, AFileErrorIsShownAndTheWizardStaysOnTheAnswers)
 {
     // A folder where the letter should go: the letter cannot replace it.

@@ -29,6 +29,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -37,6 +38,7 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -377,6 +379,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: QT_QPA_PLATFORM=offscreen %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
+    // What the program keeps between runs goes to a folder of its own: the
+    // pictures start from the defaults, and the user's own settings stay
+    // untouched.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication application(argc, argv);
     output = QDir(QString::fromLocal8Bit(argv[1]));
     if (!output.mkpath(QStringLiteral("."))) {

@@ -1,7 +1,9 @@
 #include "LetterGenerator.h"
 
+#include "letters/AnswerInQuestion.h"
 #include "letters/UnholdableCharacters.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PageControl.h"
 #include "windows/widgets/CheckMessage.h"
 #include "windows/widgets/GbkText.h"
 #include "windows/widgets/PreviewBox.h"
@@ -18,13 +20,15 @@ LetterGenerator::LetterGenerator(QWidget* window, std::span<const AnswerEdit> bo
 {
 }
 
-bool LetterGenerator::takeNames(const QLineEdit* sender, const QLineEdit* recipient,
+bool LetterGenerator::takeNames(QLineEdit* sender, QLineEdit* recipient,
                                 letters::InputCheckResult whenMissing)
 {
     const std::string senderGbk = widgets::gbkText(sender);
     const std::string recipientGbk = widgets::gbkText(recipient);
     if (letters::checkNames(senderGbk, recipientGbk) != letters::InputCheckResult::Ok) {
         showCheckMessage(window_, whenMissing);
+        // Back to the name the message is about.
+        platform::focusOnItsPage(senderGbk.empty() ? sender : recipient);
         return false;
     }
     names_.store(senderGbk, recipientGbk);
@@ -37,8 +41,12 @@ bool LetterGenerator::takeNames(const QLineEdit* sender, const QLineEdit* recipi
 bool LetterGenerator::generate(letters::LetterType type, QPlainTextEdit* preview)
 {
     const letters::PreparedLetter letter = letters::prepareLetter(names_, boxes_.read(type), mode_);
-    if (letter.check != letters::InputCheckResult::Ok)
+    if (letter.check != letters::InputCheckResult::Ok) {
         showCheckMessage(window_, letter.check);
+        // Back to the answer the message is about.
+        if (const auto answer = letters::answerInQuestion(boxes_.read(type), letter.check))
+            platform::focusOnItsPage(boxes_.editOf(*answer));
+    }
     if (!letter.canBeWritten())
         return false;
     // The boxes show the reset answers even when the file cannot be written.

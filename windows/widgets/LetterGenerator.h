@@ -26,12 +26,13 @@ public:
                     const letters::LetterFileTable& files);
 
     // Stores both names typed, cut to 80 bytes each. When either is empty,
-    // shows the message of `whenMissing` instead and returns false.
-    bool takeNames(const QLineEdit* sender, const QLineEdit* recipient,
-                   letters::InputCheckResult whenMissing);
+    // shows the message of `whenMissing` instead, puts the keyboard in the
+    // first empty one and returns false.
+    bool takeNames(QLineEdit* sender, QLineEdit* recipient, letters::InputCheckResult whenMissing);
 
     // The letter of `type` from the answers in the boxes, for the names
-    // taken: checks them and shows the check's message, shows the resets
+    // taken: checks them and shows the check's message (putting the
+    // keyboard in the box it is about), shows the resets
     // in their boxes, warns of the characters that will be "?" in it,
     // writes the file the table names and shows it in `preview`. False
     // when a check stopped it; a file error raises
