@@ -3,6 +3,7 @@
 #include "ProgressDialog.h"
 #include "SavedFiles.h"
 
+#include "paper/sheets/PaperGeometry.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
@@ -59,8 +60,8 @@ void exportLetterPdfToChosenFile(QWidget* parent, Typesetter& typesetter,
 {
     exportToChosenFile(parent, typesetter, letter,
                        {QStringLiteral("导出为PDF"), QStringLiteral("pdf"),
-                        QStringLiteral("PDF (*.pdf)"), a4Page(), ProgressDialog::Sheets::Pages,
-                        saveLetterPdf});
+                        QStringLiteral("PDF (*.pdf)"), pageGeometryFor(letter.paper),
+                        ProgressDialog::Sheets::Pages, saveLetterPdf});
 }
 
 void exportLetterPictureToChosenFile(QWidget* parent, Typesetter& typesetter,
@@ -68,7 +69,7 @@ void exportLetterPictureToChosenFile(QWidget* parent, Typesetter& typesetter,
 {
     exportToChosenFile(parent, typesetter, letter,
                        {QStringLiteral("导出为图片"), QStringLiteral("png"),
-                        QStringLiteral("PNG (*.png)"), phonePicture(),
+                        QStringLiteral("PNG (*.png)"), pictureGeometryFor(letter.paper),
                         ProgressDialog::Sheets::Pictures, saveLetterPictures});
 }
 

@@ -3,6 +3,7 @@
 #include "PreviewDialog.h"
 #include "ProgressDialog.h"
 
+#include "paper/sheets/PaperGeometry.h"
 #include "paper/sheets/PdfMetadata.h"
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
@@ -90,7 +91,8 @@ void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
                                 const LetterOnPaper& letter)
 {
     // A missing face stops it before the dialog.
-    const std::unique_ptr<LetterLayout> layout = typesetter.layOut(letter.typeset(), a4Page());
+    const std::unique_ptr<LetterLayout> layout =
+        typesetter.layOut(letter.typeset(), pageGeometryFor(letter.paper));
     const std::unique_ptr<QPrinter> printer = platform::choosePrinter(parent);
     if (!printer)
         return;
@@ -100,7 +102,8 @@ void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
 
 void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter)
 {
-    const std::unique_ptr<LetterLayout> owned = typesetter.layOut(letter.typeset(), a4Page());
+    const std::unique_ptr<LetterLayout> owned =
+        typesetter.layOut(letter.typeset(), pageGeometryFor(letter.paper));
     const LetterLayout& layout = *owned;
     QPrinter printer(QPrinter::HighResolution);
     PreviewDialog dialog(&printer, letter.fileName, parent);
