@@ -16,6 +16,7 @@ enum class MarkKind {
     None,
     Opening, // blank before its ink
     Closing, // blank after its ink
+    Centred, // in a column, ink in the middle of its cell (：！？ as faces set them)
 };
 
 // The full-width marks of Chinese text: each is set in a cell of one em,
@@ -146,27 +147,35 @@ bool ShapedParagraph::fromMoreCuts(ShapedCharacter& character, const SizedFace& 
 {
     const QString text = text_.mid(character.start, character.length);
     for (const QRawFont& cut : face.moreCuts) {
-        QList<quint32> glyphs = cut.glyphIndexesForString(text);
+        const QList<quint32> glyphs = cut.glyphIndexesForString(text);
         if (glyphs.isEmpty() || glyphs.contains(0))
             continue;
-        const auto found = std::find(fonts_.begin(), fonts_.end(), cut);
-        character.font = static_cast<int>(found - fonts_.begin());
-        if (found == fonts_.end())
-            fonts_.push_back(cut);
-        character.firstGlyph = static_cast<int>(glyphs_.size());
-        character.glyphCount = static_cast<int>(glyphs.size());
-        const QList<QPointF> advances =
-            cut.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-        qreal width = 0;
-        for (int g = 0; g < character.glyphCount; ++g) {
-            glyphs_.push_back(glyphs[g]);
-            advances_.push_back(advances[g].x());
-            width += advances[g].x();
-        }
-        set_[&character - characters_.data()].width = width;
+        drawWith(character, cut, glyphs);
         return true;
     }
     return false;
+}
+
+// `character` drawn with `glyphs` of `font`, not the cut's own: its glyphs
+// go at the end, where no other character's are.
+void ShapedParagraph::drawWith(ShapedCharacter& character, const QRawFont& font,
+                               const QList<quint32>& glyphs)
+{
+    const auto found = std::find(fonts_.begin(), fonts_.end(), font);
+    character.font = static_cast<int>(found - fonts_.begin());
+    if (found == fonts_.end())
+        fonts_.push_back(font);
+    character.firstGlyph = static_cast<int>(glyphs_.size());
+    character.glyphCount = static_cast<int>(glyphs.size());
+    const QList<QPointF> advances =
+        font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    qreal width = 0;
+    for (int g = 0; g < character.glyphCount; ++g) {
+        glyphs_.push_back(glyphs[g]);
+        advances_.push_back(advances[g].x());
+        width += advances[g].x();
+    }
+    set_[&character - characters_.data()].width = width;
 }
 
 // A character the cut lacks, a box in the cut, is shaped in whatever face
@@ -186,23 +195,7 @@ void ShapedParagraph::fallBack(ShapedCharacter& character, const SizedFace& face
     const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.isEmpty() || runs[0].glyphIndexes().isEmpty())
         return;
-    const QGlyphRun& run = runs[0];
-    const auto found = std::find(fonts_.begin(), fonts_.end(), run.rawFont());
-    character.font = static_cast<int>(found - fonts_.begin());
-    if (found == fonts_.end())
-        fonts_.push_back(run.rawFont());
-    // Its glyphs go at the end, where no other character's are.
-    character.firstGlyph = static_cast<int>(glyphs_.size());
-    character.glyphCount = static_cast<int>(run.glyphIndexes().size());
-    const QList<QPointF> advances =
-        run.rawFont().advancesForGlyphIndexes(run.glyphIndexes(), QRawFont::UseDesignMetrics);
-    qreal width = 0;
-    for (int g = 0; g < character.glyphCount; ++g) {
-        glyphs_.push_back(run.glyphIndexes()[g]);
-        advances_.push_back(advances[g].x());
-        width += advances[g].x();
-    }
-    set_[&character - characters_.data()].width = width;
+    drawWith(character, runs[0].rawFont(), runs[0].glyphIndexes());
 }
 
 void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
@@ -257,6 +250,8 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
                 kinds[i] = MarkKind::Opening;
             else if (isClosingPunctuation(text[0]) && ink(character).right() <= half + em * 0.02)
                 kinds[i] = MarkKind::Closing;
+            else if (inColumns && character.column == InColumn::Upright)
+                kinds[i] = MarkKind::Centred;
         }
         // Digits across a cell take it whole, set solid like Han.
         if (character.column == InColumn::Across)
@@ -272,11 +267,13 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
     }
     // Where two marks meet, the blank halves between them go: a closing
     // mark before another mark gives up its right half, an opening mark
-    // after another opening mark its left half.
+    // after another opening mark (in a column, or a centred one) its left
+    // half.
     for (std::size_t i = 0; i + 1 < characters_.size(); ++i) {
         if (kinds[i] == MarkKind::Closing && kinds[i + 1] != MarkKind::None) {
             set_[i].width -= squeeze;
-        } else if (kinds[i] == MarkKind::Opening && kinds[i + 1] == MarkKind::Opening) {
+        } else if ((kinds[i] == MarkKind::Opening || kinds[i] == MarkKind::Centred) &&
+                   kinds[i + 1] == MarkKind::Opening) {
             set_[i + 1].width -= squeeze;
             characters_[i + 1].inkOffset -= squeeze;
         }

@@ -26,7 +26,7 @@ struct SizedFace {
     // their vertical forms.
     WritingMode mode = WritingMode::Horizontal;
     // Cuts looked in for a character the first lacks, before falling back.
-    std::vector<QRawFont> moreCuts;
+    std::vector<QRawFont> moreCuts = {};
 };
 
 struct ShapedCharacter {
@@ -60,6 +60,7 @@ private:
     void shape(const SizedFace& face);
     bool fromMoreCuts(ShapedCharacter& character, const SizedFace& face);
     void fallBack(ShapedCharacter& character, const SizedFace& face);
+    void drawWith(ShapedCharacter& character, const QRawFont& font, const QList<quint32>& glyphs);
     void setPunctuation(const SizedFace& face, bool solid);
     void findBreaks(BreakStyle style);
 

@@ -168,8 +168,10 @@ std::unique_ptr<LetterLayout> Typesetter::layOut(const LetterText& letter,
         if (cut.columns.cut(requireInstalled(cut), cut.installedFamily,
                             columnCutFamily(letter.face), charactersOf(letter.text, date)))
             ++cutsMade_;
-        SizedFace face{rawFontOf(cut.columns.families().front(), geometry.em),
-                       cut.columns.families().front(), geometry.em, geometry.mode};
+        SizedFace face{.font = rawFontOf(cut.columns.families().front(), geometry.em),
+                       .family = cut.columns.families().front(),
+                       .em = geometry.em,
+                       .mode = geometry.mode};
         for (qsizetype n = 1; n < cut.columns.families().size(); ++n)
             face.moreCuts.push_back(rawFontOf(cut.columns.families()[n], geometry.em));
         return std::make_unique<LetterLayout>(letter.text, date, face, geometry);

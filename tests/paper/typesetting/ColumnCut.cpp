@@ -102,8 +102,9 @@ TEST_P(ColumnsInEachFace, EveryMarkTakesTheVerticalFormOfTheFace)
         EXPECT_TRUE(family.startsWith(paper::Typesetter::columnCutFamily(GetParam())))
             << family.toStdString();
         const QString key = QString::number(form[0]);
-        if (cutOf.contains(key))
+        if (cutOf.contains(key)) {
             EXPECT_NE(cutOf[key], family);
+        }
         cutOf[key] = family;
     }
 }

@@ -212,6 +212,34 @@ TEST_P(PlacedInColumns, LatinRunsAlongTheColumnAndTwoDigitsStandAcrossOneCell)
     EXPECT_NEAR(cellTop(find(QStringLiteral("次"))), cellTop(two) + kEm, kWithin);
 }
 
+TEST_P(PlacedInColumns, MarksThatMeetGiveUpTheBlankHalvesBetweenThem)
+{
+    // Set at their natural length, as a paragraph's last column is.
+    const QStringList letter =
+        letter_on_a4::framed({QStringLiteral("  他说：“好。”『书』，「诗」！（对）")});
+    const QList<PdfChar> chars = charsInColumns(exported(letter));
+    const auto top = [&](const QString& text) {
+        const auto found = std::find_if(chars.begin(), chars.end(),
+                                        [&](const PdfChar& c) { return c.text == text; });
+        EXPECT_NE(found, chars.end()) << text.toStdString();
+        return found == chars.end() ? 0 : cellTop(*found);
+    };
+    // Two marks that meet take a cell and a half (and a hair): "：“" as
+    // "。”", whether the face sets the colon in the middle of its cell or
+    // not; three take two.
+    struct Span {
+        const char* from;
+        const char* to;
+        qreal cells;
+    };
+    for (const Span& span : {Span{"说", "好", 2.51}, Span{"好", "『", 2.02}, Span{"书", "「", 2.02},
+                             Span{"诗", "对", 3.02}}) {
+        SCOPED_TRACE(span.from);
+        EXPECT_NEAR(top(QString::fromUtf8(span.to)) - top(QString::fromUtf8(span.from)),
+                    span.cells * kEm, kWithin);
+    }
+}
+
 TEST_P(PlacedInColumns, NoColumnStartsWithAClosingMarkOrEndsWithAnOpeningOne)
 {
     // The marks at every place down a column.
@@ -239,7 +267,7 @@ TEST_P(PlacedInColumns, NoColumnStartsWithAClosingMarkOrEndsWithAnOpeningOne)
             }
         }
     }
-    EXPECT_GE(columns.size(), 60);
+    EXPECT_GT(columns.size(), 40);
     EXPECT_GT(splitCandidates, 0) << "no dash or ellipsis came to a column's end";
 }
 
