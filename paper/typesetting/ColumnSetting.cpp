@@ -11,9 +11,13 @@ bool isAsciiDigit(QChar character)
     return character >= QLatin1Char('0') && character <= QLatin1Char('9');
 }
 
-// What stands in a word or a number with a digit.
+// What makes digits part of a word or a longer number beside it: a letter
+// or digit of a turned run, or any other ASCII mark ("3.14", "20%",
+// "12:30"), blanks aside.
 bool joinsDigits(QChar character)
 {
+    if (character.unicode() > 0x20 && character.unicode() < 0x7f)
+        return true;
     return character.isLetterOrNumber() && !uprightInColumn(character.unicode());
 }
 

@@ -22,8 +22,8 @@ enum class InColumn {
 bool uprightInColumn(char32_t character);
 
 // Where the digits starting at `at` end when they are one or two digits
-// set across one cell: neither a letter nor a digit stands beside them.
-// `at` itself when they are not.
+// set across one cell: neither a letter, a digit nor an ASCII mark stands
+// beside them ("20次", not "3.14" or "20%"). `at` itself when they are not.
 qsizetype acrossEnd(QStringView text, qsizetype at);
 
 // From the top of an upright glyph's cell to its baseline, in ems: the top
