@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QPointF>
 
 namespace paper {
 

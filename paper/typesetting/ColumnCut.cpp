@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace paper {

@@ -6,6 +6,8 @@
 #include "paper/sheets/SheetPainting.h"
 #include "tests/support/PaperRules.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTransform>
 
 using namespace letter_in_columns;

@@ -4,6 +4,8 @@
 // marks in their places, Latin turned and short numbers across a cell.
 #include "tests/paper/LetterInColumns.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QRegularExpression>
 
 using namespace letter_in_columns;
