@@ -2,6 +2,8 @@
 
 #include "paper/commands/PrintCommands.h"
 #include "paper/commands/SavedFiles.h"
+#include "paper/sheets/PaperGeometry.h"
+#include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
@@ -30,7 +32,7 @@ QByteArray pdfOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& lett
 {
     const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("letter.pdf"));
-    const auto layout = typesetter.layOut(letter.typeset(), paper::a4Page());
+    const auto layout = typesetter.layOut(letter.typeset(), paper::pageGeometryFor(letter.paper));
     paper::saveLetterPdf(*layout, letter, path, {});
     return bytesOf(path);
 }
@@ -39,15 +41,18 @@ QByteArray pngOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& lett
 {
     const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("letter.png"));
-    const auto layout = typesetter.layOut(letter.typeset(), paper::phonePicture());
+    const auto layout =
+        typesetter.layOut(letter.typeset(), paper::pictureGeometryFor(letter.paper));
     paper::saveLetterPictures(*layout, letter, path, {});
-    return bytesOf(layout->pages() > 1 ? paper::numberedPictureName(path, 0, layout->pages())
-                                       : path);
+    const int pictures = paper::picturesOf(*layout);
+    return bytesOf(pictures > 1 ? paper::numberedPictureName(path, 0, pictures) : path);
 }
 
 void printOn(QPrinter& printer, paper::Typesetter& typesetter, const paper::LetterOnPaper& letter)
 {
-    paper::printLetter(printer, *typesetter.layOut(letter.typeset(), paper::a4Page()), letter, {});
+    paper::printLetter(printer,
+                       *typesetter.layOut(letter.typeset(), paper::pageGeometryFor(letter.paper)),
+                       letter, {});
 }
 
 } // namespace letter_on_paper

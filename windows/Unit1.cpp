@@ -294,6 +294,8 @@ widgets::PaperChoices TForm1::paperChoices() const
         chosen.paper = paper::Paper::RedRuled;
     else if (ui->N15->isChecked())
         chosen.paper = paper::Paper::Cloud;
+    else if (ui->N21->isChecked())
+        chosen.paper = paper::Paper::EightLine;
     if (ui->N20->isChecked())
         chosen.face = paper::LetterFace::Kai;
     if (ui->N16->isChecked())

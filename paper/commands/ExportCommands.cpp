@@ -4,6 +4,7 @@
 #include "ProgressDialog.h"
 #include "SavedFiles.h"
 
+#include "paper/sheets/PaperGeometry.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
@@ -83,7 +84,7 @@ QStringList exportLetterPdfToChosenFile(QWidget* parent, Typesetter& typesetter,
                               {QStringLiteral("导出为PDF"),
                                QStringLiteral("pdf"),
                                QStringLiteral("PDF (*.pdf)"),
-                               a4Page(),
+                               pageGeometryFor(letter.paper),
                                ProgressDialog::Sheets::Pages,
                                saveLetterPdf,
                                pdfWritten,
@@ -95,7 +96,7 @@ QStringList exportLetterPictureToChosenFile(QWidget* parent, Typesetter& typeset
 {
     return exportToChosenFile(parent, typesetter, letter,
                               {QStringLiteral("导出为图片"), QStringLiteral("png"),
-                               QStringLiteral("PNG (*.png)"), phonePicture(),
+                               QStringLiteral("PNG (*.png)"), pictureGeometryFor(letter.paper),
                                ProgressDialog::Sheets::Pictures, saveLetterPictures,
                                picturesWritten, confirmReplacingPictures});
 }

@@ -4,6 +4,7 @@
 #include "ProgressDialog.h"
 #include "SavedFiles.h"
 
+#include "paper/sheets/PaperGeometry.h"
 #include "paper/sheets/PdfMetadata.h"
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
@@ -106,7 +107,8 @@ QString printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
                                    const LetterOnPaper& letter)
 {
     // A missing face stops it before the dialog.
-    const std::unique_ptr<LetterLayout> layout = typesetter.layOut(letter.typeset(), a4Page());
+    const std::unique_ptr<LetterLayout> layout =
+        typesetter.layOut(letter.typeset(), pageGeometryFor(letter.paper));
     const std::unique_ptr<QPrinter> printer =
         platform::choosePrinter(parent, proposedPrintFile(letter));
     if (!printer)
@@ -119,7 +121,8 @@ QString printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
 
 QString previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter)
 {
-    const std::unique_ptr<LetterLayout> owned = typesetter.layOut(letter.typeset(), a4Page());
+    const std::unique_ptr<LetterLayout> owned =
+        typesetter.layOut(letter.typeset(), pageGeometryFor(letter.paper));
     const LetterLayout& layout = *owned;
     QPrinter printer(QPrinter::HighResolution);
     PreviewDialog dialog(&printer, letter.fileName, parent);

@@ -133,10 +133,10 @@ bool saveLetterPdf(const LetterLayout& layout, const LetterOnPaper& letter, cons
 bool saveLetterPictures(const LetterLayout& layout, const LetterOnPaper& letter,
                         const QString& path, const ProgressReport& progress)
 {
-    const int count = layout.pages();
+    const int count = picturesOf(layout);
     int rows = 0;
     for (int index = 0; index < count; ++index)
-        rows += layout.rowsOn(index);
+        rows += rowsOnPicture(layout, index);
     // Each row counts once as it is drawn and once as it is encoded.
     const int total = std::max(1, 2 * rows);
     try {
@@ -158,7 +158,7 @@ bool saveLetterPictures(const LetterLayout& layout, const LetterOnPaper& letter,
                 ReplacementDevice out(file);
                 writePng(picture, out, QFileInfo(name).fileName());
             }
-            const int held = layout.rowsOn(index);
+            const int held = rowsOnPicture(layout, index);
             if (!told(2 * held))
                 throw Cancelled();
             before += held;

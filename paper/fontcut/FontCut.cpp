@@ -1,11 +1,14 @@
 #include "FontCut.h"
 
 #include "paper/fontcut/CffNames.h"
+#include "paper/fontcut/CmapTable.h"
 #include "paper/fontcut/NameTable.h"
+#include "paper/fontcut/TopToBottom.h"
 
 #include <hb-ot.h>
 #include <hb-subset.h>
 
+#include <map>
 #include <optional>
 
 namespace fontcut {
@@ -17,6 +20,7 @@ template <typename T, void (*destroy)(T*)> struct HbDeleter {
 };
 using Blob = std::unique_ptr<hb_blob_t, HbDeleter<hb_blob_t, hb_blob_destroy>>;
 using Face = std::unique_ptr<hb_face_t, HbDeleter<hb_face_t, hb_face_destroy>>;
+using Font = std::unique_ptr<hb_font_t, HbDeleter<hb_font_t, hb_font_destroy>>;
 using SubsetInput =
     std::unique_ptr<hb_subset_input_t, HbDeleter<hb_subset_input_t, hb_subset_input_destroy>>;
 
@@ -98,6 +102,27 @@ SubsetInput subsetInput(const std::u32string& characters, const CutOptions& opti
     return input;
 }
 
+// The character map of a cut for columns: each character of `characters`
+// at its glyph in `cut`, the vertical form for those of `topToBottom`,
+// none for those of `unmapped`.
+std::string columnCmap(hb_face_t* cut, const std::u32string& characters, const CutOptions& options)
+{
+    const Font font(hb_font_create(cut));
+    std::map<char32_t, uint32_t> glyphs;
+    for (char32_t character : characters) {
+        if (options.unmapped.find(character) != std::u32string::npos)
+            continue;
+        hb_codepoint_t glyph = 0;
+        if (options.topToBottom.find(character) != std::u32string::npos)
+            glyph = topToBottomGlyph(font.get(), character);
+        if (glyph == 0)
+            hb_font_get_nominal_glyph(font.get(), character, &glyph);
+        if (glyph != 0)
+            glyphs[character] = glyph;
+    }
+    return cmapTable(glyphs);
+}
+
 } // namespace
 
 FaceCutter::FaceCutter(const InstalledFace& face)
@@ -126,13 +151,16 @@ std::string FaceCutter::cut(const std::u32string& characters, const CutNames& na
     const auto outlineNames = cffNames(names);
     if (!outlineNames)
         return {};
+    const bool ownCmap = !options.topToBottom.empty() || !options.unmapped.empty();
+    const std::string cmap = ownCmap ? columnCmap(cut.get(), characters, options) : std::string();
     std::string outlines;
     const Face font(hb_face_builder_create());
     hb_tag_t tags[64];
     unsigned int count = 64;
     hb_face_get_table_tags(cut.get(), 0, &count, tags);
     for (unsigned int i = 0; i < count; ++i) {
-        if (tags[i] == HB_TAG('n', 'a', 'm', 'e'))
+        if (tags[i] == HB_TAG('n', 'a', 'm', 'e') ||
+            (ownCmap && tags[i] == HB_TAG('c', 'm', 'a', 'p')))
             continue;
         Blob table(hb_face_reference_table(cut.get(), tags[i]));
         if (tags[i] == HB_TAG('C', 'F', 'F', ' ')) {
@@ -146,10 +174,24 @@ std::string FaceCutter::cut(const std::u32string& characters, const CutNames& na
         hb_face_builder_add_table(font.get(), tags[i], table.get());
     }
     hb_face_builder_add_table(font.get(), HB_TAG('n', 'a', 'm', 'e'), blobOf(name).get());
+    if (ownCmap)
+        hb_face_builder_add_table(font.get(), HB_TAG('c', 'm', 'a', 'p'), blobOf(cmap).get());
     const Blob bytes(hb_face_reference_blob(font.get()));
     unsigned int length = 0;
     const char* data = hb_blob_get_data(bytes.get(), &length);
     return std::string(data, length);
+}
+
+std::vector<uint32_t> FaceCutter::topToBottomGlyphs(const std::u32string& characters) const
+{
+    std::vector<uint32_t> glyphs;
+    if (!face_)
+        return glyphs;
+    const Font font(hb_font_create(face_.get()));
+    glyphs.reserve(characters.size());
+    for (char32_t character : characters)
+        glyphs.push_back(topToBottomGlyph(font.get(), character));
+    return glyphs;
 }
 
 } // namespace fontcut

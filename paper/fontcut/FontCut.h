@@ -2,6 +2,7 @@
 
 #include "paper/fontcut/InstalledFace.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ struct CutOptions {
     std::vector<std::string> droppedFeatures;
     // The outline of the glyph drawn for a character the cut lacks.
     bool notdefOutline = false;
+    // Characters the cut's character map points at the glyph they take in
+    // a column (topToBottomGlyph) instead of their own: a cut for columns,
+    // whose vertical forms a PDF reader still gives back as the characters.
+    std::u32string topToBottom;
+    // Characters whose glyphs the cut keeps but its character map leaves
+    // out: one that shares its glyph with another is drawn from a second
+    // cut, as a PDF reader gives a glyph back as one character only.
+    std::u32string unmapped;
 };
 
 // An installed face opened for cutting; its file is mapped, not read.
@@ -49,6 +58,10 @@ public:
     // same for the same arguments, or none when the cut fails.
     std::string cut(const std::u32string& characters, const CutNames& names,
                     const CutOptions& options = {}) const;
+
+    // The glyph each of `characters` takes in a column of the installed
+    // face (topToBottomGlyph), in order.
+    std::vector<uint32_t> topToBottomGlyphs(const std::u32string& characters) const;
 
 private:
     std::shared_ptr<hb_face_t> face_;

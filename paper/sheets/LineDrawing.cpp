@@ -44,7 +44,9 @@ void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page)
 void drawPageText(QPainter& painter, const LetterLayout& layout, int page)
 {
     drawRows(painter, layout, page, 0, std::numeric_limits<int>::max());
-    if (layout.pages() > 1 && layout.geometry().sheetHeight > 0)
+    // A sheet without a size for page numbers (八行笺) goes unnumbered.
+    if (layout.pages() > 1 && layout.geometry().sheetHeight > 0 &&
+        layout.geometry().pageNumberSize > 0)
         drawPageNumber(painter, layout, page);
 }
 
@@ -65,7 +67,12 @@ void drawRows(QPainter& painter, const LetterLayout& layout, int page, int first
         for (const StretchedGlyph& dash : line->stretched) {
             painter.save();
             painter.translate(origin + dash.at);
-            painter.setTransform(geometry.stretchedAlong(dash.stretch), true);
+            if (dash.turned) {
+                painter.rotate(90);
+                painter.scale(dash.stretch, 1);
+            } else {
+                painter.setTransform(geometry.stretchedAlong(dash.stretch), true);
+            }
             painter.drawGlyphRun(QPointF(0, 0), dash.run);
             painter.restore();
         }

@@ -1,6 +1,8 @@
 #include "PaperDrawing.h"
 
 #include "CloudOrnament.h"
+#include "EightLinePaper.h"
+#include "RuleWeights.h"
 
 #include "paper/typesetting/PageGeometry.h"
 
@@ -18,11 +20,6 @@ namespace {
 
 const QColor kVermilion(196, 48, 43);
 const QColor kBlueGrey(120, 140, 163);
-
-// The rules' weights and the gap of a double rule, in ems of the letter.
-constexpr qreal kThinRule = 0.45 / 14;
-constexpr qreal kBoldRule = 1.3 / 14;
-constexpr qreal kDoubleRuleGap = 2.2 / 14;
 
 // Draws rules across the measure, each as heavy as `weight` with its middle
 // `across` from the writing area's first rule; on whole pixels a rule is
@@ -103,6 +100,9 @@ void drawPaper(QPainter& painter, Paper paper, const PageGeometry& geometry, int
         drawRules(painter, kBlueGrey, geometry, rows);
         if (ornament == Ornament::Drawn)
             drawCloud(painter, kBlueGrey, geometry, rows);
+        break;
+    case Paper::EightLine:
+        drawEightLinePaper(painter, kVermilion, geometry, rows);
         break;
     }
     painter.restore();

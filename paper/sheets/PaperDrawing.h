@@ -11,6 +11,7 @@ enum class Paper {
     Plain,    // 素笺: the blank page
     RedRuled, // 红格信笺: thin red rules at the line pitch, double ones at top and foot
     Cloud,    // 云纹信笺: the rules in blue-grey, a cloud in the lower corner
+    EightLine, // 八行笺（竖排）: eight vermilion columns, written from top to bottom, right to left
 };
 
 // Whether a sheet carries its paper's ornament (the cloud): a letter saved

@@ -22,7 +22,56 @@ namespace {
 // picture tells of its progress several times while it is drawn.
 constexpr int kRowsPerBand = 24;
 
+// Sheets of a fixed size go onto a picture together.
+int sheetsPerPicture(const PageGeometry& geometry)
+{
+    if (geometry.sheetHeight <= 0)
+        return 1;
+    return std::max(1, static_cast<int>(std::floor(kMaxPictureHeight / geometry.sheetHeight)));
+}
+
+// Picture `index` of stacked sheets, drawn one sheet at a time.
+bool drawStackedSheets(QImage& picture, const LetterLayout& layout, Paper paper, int index,
+                       const ProgressReport& progress)
+{
+    const PageGeometry& geometry = layout.geometry();
+    const int perPicture = sheetsPerPicture(geometry);
+    const int first = index * perPicture;
+    const int sheets = std::min(perPicture, layout.pages() - first);
+    const int rows = rowsOnPicture(layout, index);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    int done = 0;
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        painter.save();
+        painter.translate(0, sheet * geometry.sheetHeight);
+        drawPaper(painter, paper, geometry, layout.rowsOn(first + sheet));
+        drawRows(painter, layout, first + sheet, 0, layout.rowsOn(first + sheet));
+        painter.restore();
+        done += layout.rowsOn(first + sheet);
+        if (progress && !progress({done, rows, index + 1, picturesOf(layout)}))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int picturesOf(const LetterLayout& layout)
+{
+    const int perPicture = sheetsPerPicture(layout.geometry());
+    return (layout.pages() + perPicture - 1) / perPicture;
+}
+
+int rowsOnPicture(const LetterLayout& layout, int index)
+{
+    const int perPicture = sheetsPerPicture(layout.geometry());
+    int rows = 0;
+    for (int sheet = index * perPicture; sheet < std::min(layout.pages(), (index + 1) * perPicture);
+         ++sheet)
+        rows += layout.rowsOn(sheet);
+    return rows;
+}
 
 bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
                       const QString& deviceName, const ProgressReport& progress)
@@ -63,8 +112,13 @@ bool drawLetterPicture(QImage& picture, const LetterLayout& layout, Paper paper,
     const int sheets = layout.pages();
     const bool last = index + 1 == sheets;
     const PageGeometry& geometry = layout.geometry();
+    const bool stacked = geometry.sheetHeight > 0;
+    const int stackedSheets =
+        stacked ? std::min(sheetsPerPicture(geometry), sheets - index * sheetsPerPicture(geometry))
+                : 1;
     const QSize size(static_cast<int>(std::lround(geometry.sheetWidth)),
-                     static_cast<int>(std::lround(geometry.heightFor(rows))));
+                     static_cast<int>(std::lround(stacked ? stackedSheets * geometry.sheetHeight
+                                                          : geometry.heightFor(rows))));
     if (picture.size() != size || picture.format() != QImage::Format_RGB32) {
         picture = QImage();
         picture = QImage(size, QImage::Format_RGB32);
@@ -79,6 +133,8 @@ bool drawLetterPicture(QImage& picture, const LetterLayout& layout, Paper paper,
     const qreal dotsPerMetre = geometry.em / (kLetterPoints / 72.0) / 0.0254;
     picture.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMetre)));
     picture.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMetre)));
+    if (stacked)
+        return drawStackedSheets(picture, layout, paper, index, progress);
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     drawPaper(painter, paper, geometry, rows, last ? Ornament::Drawn : Ornament::Omitted);

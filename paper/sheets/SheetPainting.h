@@ -21,8 +21,16 @@ class LetterLayout;
 bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
                       const QString& deviceName, const ProgressReport& progress);
 
-// Picture `index` of `layout` set on the picture's geometry (one for each
-// of its pages), drawn into `picture`, a sheet of `paper` of its own: its
+// How many pictures `layout` (set on a picture's geometry) goes on: one
+// for each of its sheets; sheets of a fixed size (八行笺) stacked one under
+// the other, the first on top, as many to a picture as fit in
+// kMaxPictureHeight.
+int picturesOf(const LetterLayout& layout);
+// The rows (or columns) on picture `index`, on all its sheets.
+int rowsOnPicture(const LetterLayout& layout, int index);
+
+// Picture `index` of `layout` set on the picture's geometry (picturesOf()),
+// drawn into `picture`, a sheet of `paper` of its own: its
 // rows on their rules between the double rules at its top and foot, the
 // cloud on the last picture only. `picture`'s pixels are used again when
 // it has the picture's size (and given up first when it has not, so that

@@ -1,5 +1,6 @@
 #include "LetterLayout.h"
 
+#include "ColumnPlacement.h"
 #include "LetterForm.h"
 #include "LineFilling.h"
 #include "Pagination.h"
@@ -121,6 +122,10 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
 void LetterLayout::placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped,
                                const FilledLine& line, const std::vector<qreal>& positions) const
 {
+    if (geometry_.mode == WritingMode::VerticalRightToLeft) {
+        placeInColumn(onPaper, shaped, line, positions, geometry_.em);
+        return;
+    }
     RunBuilder runs(line.inkEnd - line.first);
     const auto& characters = shaped.characters();
     for (qsizetype i = line.first; i < line.inkEnd; ++i) {

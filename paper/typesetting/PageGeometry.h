@@ -45,6 +45,9 @@ struct PageGeometry {
     qreal pageNumberFromBottom = 0; // its baseline, from the sheet's foot
     // The picture's rules fall on whole pixels.
     bool wholePixels = false;
+    // From the sheet's edge where lines start (a column's, its top) to the
+    // measure's start; below 0, the measure is centred.
+    qreal head = -1;
 
     qreal measureWidth() const { return em * measure; }
 
@@ -78,6 +81,8 @@ private:
     // The measure is centred along the inline axis.
     qreal inlineStart() const
     {
+        if (head >= 0)
+            return head;
         const qreal extent = mode == WritingMode::VerticalRightToLeft ? sheetHeight : sheetWidth;
         return (extent - measureWidth()) / 2;
     }

@@ -18,11 +18,13 @@ enum class LineKind {
     Natural,   // as wide as its characters: a paragraph's last line, or one set flush
 };
 
-// A glyph drawn stretched along the line, as a dash across its cell.
+// A glyph drawn stretched along the line, as a dash across its cell; in a
+// column, a piece of the column drawn in its turn, which may be turned.
 struct StretchedGlyph {
     QGlyphRun run; // the one glyph, at the run's origin
     QPointF at;    // from the line's origin
     qreal stretch = 1;
+    bool turned = false; // a quarter clockwise, its baseline along the column
 };
 
 struct SetLine {
@@ -34,7 +36,8 @@ struct SetLine {
     int page = 0;
     int row = 0; // from the first row of its page
     // Its glyphs, positioned from the line's origin on its baseline along
-    // the sheet's inline axis, one run for each face.
+    // the sheet's inline axis, one run for each face. A column's glyphs are
+    // all pieces in `stretched`, in reading order.
     std::vector<QGlyphRun> runs;
     std::vector<StretchedGlyph> stretched;
 

@@ -16,6 +16,7 @@ enum class MarkKind {
     None,
     Opening, // blank before its ink
     Closing, // blank after its ink
+    Centred, // in a column, ink in the middle of its cell (：！？ as faces set them)
 };
 
 // The full-width marks of Chinese text: each is set in a cell of one em,
@@ -103,13 +104,23 @@ void ShapedParagraph::shape(const SizedFace& face)
                category == QChar::Mark_Enclosing || point == 0x200d ||
                (point >= 0xfe00 && point <= 0xfe0f);
     };
+    const bool inColumns = face.mode == WritingMode::VerticalRightToLeft;
     qsizetype start = 0;
     int glyph = 0;
     while (start < text_.size()) {
         qsizetype end = codePointEnd(start);
         while (end < text_.size() && combines(end))
             end = codePointEnd(end);
+        // In a column, one or two digits share a cell.
+        const qsizetype across = inColumns ? acrossEnd(text_, start) : start;
+        end = std::max(end, across);
         ShapedCharacter character{start, end - start, glyph, 0};
+        if (inColumns) {
+            character.column = across > start ? InColumn::Across
+                               : uprightInColumn(firstCodePoint(QStringView(text_).sliced(start)))
+                                   ? InColumn::Upright
+                                   : InColumn::Turned;
+        }
         for (qsizetype at = start; at < end; ++at) {
             if (!text_[at].isLowSurrogate())
                 ++character.glyphCount;
@@ -124,10 +135,47 @@ void ShapedParagraph::shape(const SizedFace& face)
                                       glyphs_.begin() + glyph, [](quint32 id) { return id == 0; });
         characters_.push_back(character);
         set_.push_back(set);
-        if (missing)
+        if (missing && !fromMoreCuts(characters_.back(), face))
             fallBack(characters_.back(), face);
         start = end;
     }
+}
+
+// A character the cut leaves out for another cut of the face to hold is
+// taken from there.
+bool ShapedParagraph::fromMoreCuts(ShapedCharacter& character, const SizedFace& face)
+{
+    const QString text = text_.mid(character.start, character.length);
+    for (const QRawFont& cut : face.moreCuts) {
+        const QList<quint32> glyphs = cut.glyphIndexesForString(text);
+        if (glyphs.isEmpty() || glyphs.contains(0))
+            continue;
+        drawWith(character, cut, glyphs);
+        return true;
+    }
+    return false;
+}
+
+// `character` drawn with `glyphs` of `font`, not the cut's own: its glyphs
+// go at the end, where no other character's are.
+void ShapedParagraph::drawWith(ShapedCharacter& character, const QRawFont& font,
+                               const QList<quint32>& glyphs)
+{
+    const auto found = std::find(fonts_.begin(), fonts_.end(), font);
+    character.font = static_cast<int>(found - fonts_.begin());
+    if (found == fonts_.end())
+        fonts_.push_back(font);
+    character.firstGlyph = static_cast<int>(glyphs_.size());
+    character.glyphCount = static_cast<int>(glyphs.size());
+    const QList<QPointF> advances =
+        font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    qreal width = 0;
+    for (int g = 0; g < character.glyphCount; ++g) {
+        glyphs_.push_back(glyphs[g]);
+        advances_.push_back(advances[g].x());
+        width += advances[g].x();
+    }
+    set_[&character - characters_.data()].width = width;
 }
 
 // A character the cut lacks, a box in the cut, is shaped in whatever face
@@ -147,23 +195,7 @@ void ShapedParagraph::fallBack(ShapedCharacter& character, const SizedFace& face
     const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.isEmpty() || runs[0].glyphIndexes().isEmpty())
         return;
-    const QGlyphRun& run = runs[0];
-    const auto found = std::find(fonts_.begin(), fonts_.end(), run.rawFont());
-    character.font = static_cast<int>(found - fonts_.begin());
-    if (found == fonts_.end())
-        fonts_.push_back(run.rawFont());
-    // Its glyphs go at the end, where no other character's are.
-    character.firstGlyph = static_cast<int>(glyphs_.size());
-    character.glyphCount = static_cast<int>(run.glyphIndexes().size());
-    const QList<QPointF> advances =
-        run.rawFont().advancesForGlyphIndexes(run.glyphIndexes(), QRawFont::UseDesignMetrics);
-    qreal width = 0;
-    for (int g = 0; g < character.glyphCount; ++g) {
-        glyphs_.push_back(run.glyphIndexes()[g]);
-        advances_.push_back(advances[g].x());
-        width += advances[g].x();
-    }
-    set_[&character - characters_.data()].width = width;
+    drawWith(character, runs[0].rawFont(), runs[0].glyphIndexes());
 }
 
 void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
@@ -177,15 +209,23 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
     // Where a mark's ink lies in its cell, from its outline, read once for
     // each glyph of the cut.
     QHash<quint32, QRectF> outlines;
+    const bool inColumns = face.mode == WritingMode::VerticalRightToLeft;
     const auto ink = [&](const ShapedCharacter& character) {
         const QRawFont& font = fonts_[static_cast<std::size_t>(character.font)];
         const quint32 glyph = glyphs_[static_cast<std::size_t>(character.firstGlyph)];
-        if (character.font != 0)
-            return font.boundingRect(glyph).translated(character.inkOffset, 0);
-        auto known = outlines.constFind(glyph);
-        if (known == outlines.constEnd())
-            known = outlines.insert(glyph, font.boundingRect(glyph));
-        return known->translated(character.inkOffset, 0);
+        QRectF outline;
+        if (character.font != 0) {
+            outline = font.boundingRect(glyph);
+        } else {
+            auto known = outlines.constFind(glyph);
+            if (known == outlines.constEnd())
+                known = outlines.insert(glyph, font.boundingRect(glyph));
+            outline = *known;
+        }
+        // Along the column, an upright mark's ink is its height.
+        if (inColumns && character.column == InColumn::Upright)
+            outline = inkAlongColumn(outline, em);
+        return outline.translated(character.inkOffset, 0);
     };
     std::vector<MarkKind> kinds(characters_.size(), MarkKind::None);
     for (std::size_t i = 0; i < characters_.size(); ++i) {
@@ -210,8 +250,14 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
                 kinds[i] = MarkKind::Opening;
             else if (isClosingPunctuation(text[0]) && ink(character).right() <= half + em * 0.02)
                 kinds[i] = MarkKind::Closing;
+            else if (inColumns && character.column == InColumn::Upright)
+                kinds[i] = MarkKind::Centred;
         }
-        if (i > 0 && !solid) {
+        // Digits across a cell take it whole, set solid like Han.
+        if (character.column == InColumn::Across)
+            set.width = em;
+        if (i > 0 && !solid && character.column != InColumn::Across &&
+            characters_[i - 1].column != InColumn::Across) {
             const ShapedCharacter& before = characters_[i - 1];
             const char32_t last =
                 lastCodePoint(QStringView(text_).sliced(before.start, before.length));
@@ -221,11 +267,13 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
     }
     // Where two marks meet, the blank halves between them go: a closing
     // mark before another mark gives up its right half, an opening mark
-    // after another opening mark its left half.
+    // after another opening mark (in a column, or a centred one) its left
+    // half.
     for (std::size_t i = 0; i + 1 < characters_.size(); ++i) {
         if (kinds[i] == MarkKind::Closing && kinds[i + 1] != MarkKind::None) {
             set_[i].width -= squeeze;
-        } else if (kinds[i] == MarkKind::Opening && kinds[i + 1] == MarkKind::Opening) {
+        } else if ((kinds[i] == MarkKind::Opening || kinds[i] == MarkKind::Centred) &&
+                   kinds[i + 1] == MarkKind::Opening) {
             set_[i + 1].width -= squeeze;
             characters_[i + 1].inkOffset -= squeeze;
         }

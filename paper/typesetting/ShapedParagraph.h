@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ColumnSetting.h"
 #include "LineBreaking.h"
 #include "LineFilling.h"
+#include "PageGeometry.h"
 
 #include <QList>
 #include <QRawFont>
@@ -20,6 +22,11 @@ struct SizedFace {
     QRawFont font;  // the cut, holding the letter's characters
     QString family; // its family, which falls back for a character the cut lacks
     qreal em = 0;
+    // In columns the cut is the face's cut for columns, its characters at
+    // their vertical forms.
+    WritingMode mode = WritingMode::Horizontal;
+    // Cuts looked in for a character the first lacks, before falling back.
+    std::vector<QRawFont> moreCuts = {};
 };
 
 struct ShapedCharacter {
@@ -27,9 +34,10 @@ struct ShapedCharacter {
     qsizetype length = 0;
     int firstGlyph = 0;
     int glyphCount = 0;
-    int font = 0;        // 0 the cut, others the faces it falls back on
-    qreal inkOffset = 0; // where its glyphs start in the width it is set at
-    qreal stretch = 1;   // across: a dash drawn to fill its cell
+    int font = 0;                        // 0 the cut, others the faces it falls back on
+    qreal inkOffset = 0;                 // where its glyphs start in the width it is set at
+    qreal stretch = 1;                   // across: a dash drawn to fill its cell
+    InColumn column = InColumn::Upright; // how it stands in a column
 };
 
 class ShapedParagraph {
@@ -50,7 +58,9 @@ public:
 
 private:
     void shape(const SizedFace& face);
+    bool fromMoreCuts(ShapedCharacter& character, const SizedFace& face);
     void fallBack(ShapedCharacter& character, const SizedFace& face);
+    void drawWith(ShapedCharacter& character, const QRawFont& font, const QList<quint32>& glyphs);
     void setPunctuation(const SizedFace& face, bool solid);
     void findBreaks(BreakStyle style);
 

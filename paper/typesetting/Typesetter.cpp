@@ -102,6 +102,11 @@ QString Typesetter::cutFamily(LetterFace face)
     return namesOf(face).cut;
 }
 
+QString Typesetter::columnCutFamily(LetterFace face)
+{
+    return namesOf(face).cut + QStringLiteral(" Columns");
+}
+
 const fontcut::FaceCutter* Typesetter::installedFace(Cut& cut)
 {
     // Opened once for each family asked for; the file is mapped, not read.
@@ -115,12 +120,18 @@ const fontcut::FaceCutter* Typesetter::installedFace(Cut& cut)
     return cut.installed->isOpen() ? cut.installed.get() : nullptr;
 }
 
-void Typesetter::cut(LetterFace face, const std::u32string& characters)
+const fontcut::FaceCutter& Typesetter::requireInstalled(Cut& cut)
 {
-    Cut& cut = cuts_[indexOf(face)];
     const fontcut::FaceCutter* installed = installedFace(cut);
     if (installed == nullptr)
         throw PaperError(QStringLiteral("没有安装印情书的字体：%1").arg(cut.installedFamily));
+    return *installed;
+}
+
+void Typesetter::cut(LetterFace face, const std::u32string& characters)
+{
+    Cut& cut = cuts_[indexOf(face)];
+    const fontcut::FaceCutter* installed = &requireInstalled(cut);
     if (cut.registered >= 0 && cut.characters == characters)
         return;
     const FaceNames names = namesOf(face);
@@ -149,6 +160,20 @@ std::unique_ptr<LetterLayout> Typesetter::layOut(const LetterText& letter,
                                                  const PageGeometry& geometry)
 {
     const QString date = letterDate(letter.date);
+    if (geometry.mode == WritingMode::VerticalRightToLeft) {
+        // Columns are set in the cuts for columns alone.
+        Cut& cut = cuts_[indexOf(letter.face)];
+        if (cut.columns.cut(requireInstalled(cut), cut.installedFamily,
+                            columnCutFamily(letter.face), charactersOf(letter.text, date)))
+            ++cutsMade_;
+        SizedFace face{.font = rawFontOf(cut.columns.families().front(), geometry.em),
+                       .family = cut.columns.families().front(),
+                       .em = geometry.em,
+                       .mode = geometry.mode};
+        for (qsizetype n = 1; n < cut.columns.families().size(); ++n)
+            face.moreCuts.push_back(rawFontOf(cut.columns.families()[n], geometry.em));
+        return std::make_unique<LetterLayout>(letter.text, date, face, geometry);
+    }
     cut(letter.face, charactersOf(letter.text, date));
     const SizedFace face{rawFontOf(cutFamily(letter.face), geometry.em), cutFamily(letter.face),
                          geometry.em};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnCut.h"
 #include "LetterText.h"
 #include "PageGeometry.h"
 
@@ -40,6 +41,9 @@ public:
     // The family the cut of `face` is registered under: a name of its own,
     // so that it never passes for the installed face.
     static QString cutFamily(LetterFace face);
+    // The family of the first cut of `face` for columns; further ones are
+    // named after it.
+    static QString columnCutFamily(LetterFace face);
 
     // How many cuts have been made, for the tests that check reuse.
     int cutsMade() const { return cutsMade_; }
@@ -51,9 +55,12 @@ private:
         QString installedOpened;   // the family `installed` was opened for
         std::u32string characters; // what the registered cut holds
         int registered = -1;
+        ColumnCut columns; // for vertical sheets
     };
 
     const fontcut::FaceCutter* installedFace(Cut& cut);
+    // The installed face, or PaperError naming it when it is missing.
+    const fontcut::FaceCutter& requireInstalled(Cut& cut);
     // Registers the cut of `face` holding `characters`, unless it already
     // holds just those.
     void cut(LetterFace face, const std::u32string& characters);

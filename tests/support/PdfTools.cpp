@@ -82,6 +82,13 @@ QString pdfText(const std::filesystem::path& pdf, int page)
     return run(QStringLiteral("pdftotext"), arguments);
 }
 
+QString pdfRawText(const std::filesystem::path& pdf)
+{
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                pathArgument(pdf), QStringLiteral("-")});
+}
+
 QList<TextBox> pdfWords(const std::filesystem::path& pdf)
 {
     return textBoxes(pdf, QStringLiteral("-bbox"), QStringLiteral("word"));

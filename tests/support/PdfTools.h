@@ -13,6 +13,9 @@ namespace testing_support {
 
 // `pdftotext -layout` of the whole document, or of one page (from 1).
 QString pdfText(const std::filesystem::path& pdf, int page = 0);
+// `pdftotext -raw`: the text in the order it is drawn, the one reading
+// that follows columns set from top to bottom.
+QString pdfRawText(const std::filesystem::path& pdf);
 // The output of `pdfinfo` and of `pdffonts`.
 QString pdfInfo(const std::filesystem::path& pdf);
 QString pdfFonts(const std::filesystem::path& pdf);

@@ -72,7 +72,9 @@ TEST_F(MainWindowAccessibility, MenuEntriesAreHeardByTheirCaptions)
         {"N2",
          {QStringLiteral("设置..."), QStringLiteral("信纸(L)"), QStringLiteral("字体(T)"),
           QStringLiteral("落款日期(D)")}},
-        {"N12", {QStringLiteral("素笺"), QStringLiteral("红格信笺"), QStringLiteral("云纹信笺")}},
+        {"N12",
+         {QStringLiteral("素笺"), QStringLiteral("红格信笺"), QStringLiteral("云纹信笺"),
+          QStringLiteral("八行笺（竖排）")}},
         {"N18", {QStringLiteral("宋体"), QStringLiteral("楷体")}},
         {"N3", {QStringLiteral("内容(C)"), QStringLiteral("关于(A)...")}},
     };

@@ -1,12 +1,14 @@
-// 选项 → 信纸(&L): three papers to choose one from, 素笺 at the first start;
+// 选项 → 信纸(&L): four papers to choose one from, 素笺 at the first start;
 // the one chosen holds for printing, the preview and both exports, and for
 // the runs after. 选项 → 落款日期(&D): the date under the signature, on at
 // the first start, and on or off as the last run left it.
 #include "MainWindowPaperDriver.h"
 
+#include "paper/typesetting/EightLineGeometry.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "platform/ModalWindows.h"
 #include "tests/support/PaperRules.h"
+#include "tests/support/PdfChars.h"
 
 #include <QDialog>
 #include <QGraphicsScene>
@@ -14,7 +16,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace main_window_testing;
 using testing_support::pdfPageImage;
@@ -127,6 +133,56 @@ TEST_F(MainWindowPaperChoice, TheChosenPaperHoldsForEveryWayOntoPaper)
         EXPECT_EQ(pictured.second > 0, c.blueGrey > 0);
         EXPECT_TRUE(pictured.first == 0 || pictured.second == 0);
     }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainWindowPaperChoice, EightLinePaperSetsTheLetterInColumnsForEveryWayOntoPaper)
+{
+    QAction* eightLine = action("N21");
+    EXPECT_EQ(eightLine->text(), QStringLiteral("八行笺（竖排）"));
+    EXPECT_TRUE(eightLine->isCheckable());
+    fillInAndGenerate();
+    eightLine->trigger();
+    EXPECT_TRUE(eightLine->isChecked());
+    EXPECT_EQ(checked(), (std::vector<bool>{false, false, false}));
+    generate(); // another letter keeps it
+    exportTo(inScratch(QStringLiteral("wdx.pdf")));
+    exportTo(inScratch(QStringLiteral("wdx.png")), "N11");
+    printers.printToPdf(inScratch(QStringLiteral("printed.pdf")));
+    action("N8")->trigger();
+
+    const paper::PageGeometry sheet = paper::eightLinePage();
+    QString letter = letterText("wdx.txt").join(QString()) + letterDate();
+    letter.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const char* pdf : {"wdx.pdf", "printed.pdf"}) {
+        SCOPED_TRACE(pdf);
+        // Read in the order it is drawn, column by column, it is the letter.
+        EXPECT_EQ(testing_support::pdfRawText(scratch() / pdf)
+                      .remove(QRegularExpression(QStringLiteral("\\s"))),
+                  letter);
+        // The first sheet's characters stand in its eight columns, the
+        // salutation's down the rightmost.
+        QSet<int> columns;
+        for (const testing_support::PdfChar& c : testing_support::pdfChars(scratch() / pdf)) {
+            if (c.page != 1 || QChar::script(c.text[0].unicode()) != QChar::Script_Han)
+                continue;
+            const qreal fromRight = sheet.sheetWidth - sheet.top - c.box.center().x();
+            const int column = static_cast<int>(std::floor(fromRight / sheet.pitch));
+            EXPECT_NEAR(fromRight, (column + 0.5) * sheet.pitch, 1) << c.text.toStdString();
+            columns.insert(column);
+        }
+        EXPECT_TRUE(columns.contains(0));
+        EXPECT_GE(columns.size(), 6);
+        EXPECT_LE(columns.size(), 8);
+    }
+    // The picture: the sheets one under the other, 1080 pixels wide.
+    const QImage picture(QStringLiteral("wdx.png"), "PNG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), 1080);
+    const qreal sheetHeight = 1080 * sheet.sheetHeight / sheet.sheetWidth;
+    const qsizetype pages = testing_support::pdfPages(scratch() / "wdx.pdf");
+    EXPECT_NEAR(picture.height(), pages * sheetHeight, 1);
+    EXPECT_EQ(rulesIn(picture, kRed, 400, 680).size(), 2 * pages) << "a head and a foot a sheet";
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

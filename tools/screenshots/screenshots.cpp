@@ -206,7 +206,7 @@ void renderFirstPage(const QString& pdf, const QString& picture)
 }
 
 // The letter in the preview on each paper of 信纸(&L), and in 楷体 on the
-// red-ruled one, exported as a PDF, its first page rendered by poppler;
+// red-ruled one and on 八行笺, exported as a PDF, its first page rendered by poppler;
 // and the top of the picture for a phone, as a phone's screen shows it.
 void letterPaperPictures(TForm1& main)
 {
@@ -217,7 +217,8 @@ void letterPaperPictures(TForm1& main)
     } papers[] = {{"N13", "N19", "paper-plain"},
                   {"N14", "N19", "paper-red-ruled"},
                   {"N15", "N19", "paper-cloud"},
-                  {"N14", "N20", "paper-kai"}};
+                  {"N14", "N20", "paper-kai"},
+                  {"N21", "N20", "paper-eight-line"}};
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("letter.pdf"));
     platform::setSaveFileAnswerer([&pdf](const platform::SaveFileRequest&) { return pdf; });
     for (const auto& paper : papers) {

@@ -24,19 +24,29 @@ const paper::LetterOnPaper kLetter{
 TEST(LetterClipboard, CopiesThePictureTheExportSaves)
 {
     paper::Typesetter typesetter;
-    const QImage exported = QImage::fromData(letter_on_paper::pngOf(typesetter, kLetter), "PNG");
-    ASSERT_FALSE(exported.isNull());
-    QGuiApplication::clipboard()->clear();
+    for (paper::Paper chosen : {paper::Paper::Cloud, paper::Paper::EightLine}) {
+        SCOPED_TRACE(static_cast<int>(chosen));
+        paper::LetterOnPaper letter = kLetter;
+        letter.paper = chosen;
+        const QImage exported = QImage::fromData(letter_on_paper::pngOf(typesetter, letter), "PNG");
+        ASSERT_FALSE(exported.isNull());
+        QGuiApplication::clipboard()->clear();
 
-    paper::copyLetterPicture(typesetter, kLetter);
+        paper::copyLetterPicture(typesetter, letter);
 
-    const QImage copied = QGuiApplication::clipboard()->image();
-    ASSERT_FALSE(copied.isNull());
-    EXPECT_EQ(copied.size(), exported.size());
-    EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) ==
-                exported.convertToFormat(QImage::Format_RGB32));
-    // An image, not a file or a path that a chat program would have to open.
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+        const QImage copied = QGuiApplication::clipboard()->image();
+        ASSERT_FALSE(copied.isNull());
+        EXPECT_EQ(copied.size(), exported.size());
+        EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) ==
+                    exported.convertToFormat(QImage::Format_RGB32));
+        // An image, not a file or a path that a chat program would have to open.
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+        // 八行笺's picture is its sheet, 1080 pixels wide.
+        if (chosen == paper::Paper::EightLine) {
+            EXPECT_EQ(copied.width(), 1080);
+            EXPECT_EQ(copied.height(), qRound(1080 * 297 / 210.0));
+        }
+    }
 }
 
 TEST(LetterClipboard, AMissingFaceCopiesNothing)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "PaperDrawing.h"
+
+#include "paper/typesetting/PageGeometry.h"
+
+// The grid a letter is set on, chosen by its paper: 八行笺 has a grid of
+// columns of its own; every other paper the A4 page and the phone's
+// picture.
+namespace paper {
+
+// For printing, the preview and the PDF.
+PageGeometry pageGeometryFor(Paper paper);
+// For the pictures, exported or copied.
+PageGeometry pictureGeometryFor(Paper paper);
+
+} // namespace paper
