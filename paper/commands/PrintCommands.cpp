@@ -6,6 +6,7 @@
 #include "paper/sheets/PdfMetadata.h"
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/PaperError.h"
 #include "paper/typesetting/Typesetter.h"
 
@@ -16,6 +17,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QWidget>
 
@@ -34,6 +37,59 @@ QString printerName(const QPrinter& printer)
         return file.isEmpty() ? printer.outputFileName() : file;
     }
     return printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
+}
+
+// The paper chosen in the print dialog, the geometry the letter is set
+// on there: A4, A5, B5 or Letter, and A4 for any other.
+PrintedPaper paperOf(const QPrinter& printer)
+{
+    switch (printer.pageLayout().pageSize().id()) {
+    case QPageSize::A5:
+        return PrintedPaper::A5;
+    case QPageSize::B5:
+        return PrintedPaper::B5;
+    case QPageSize::Letter:
+        return PrintedPaper::Letter;
+    default:
+        return PrintedPaper::A4;
+    }
+}
+
+QPageSize::PageSizeId pageSizeOf(PrintedPaper paper)
+{
+    switch (paper) {
+    case PrintedPaper::A5:
+        return QPageSize::A5;
+    case PrintedPaper::B5:
+        return QPageSize::B5;
+    case PrintedPaper::Letter:
+        return QPageSize::Letter;
+    case PrintedPaper::A4:
+        break;
+    }
+    return QPageSize::A4;
+}
+
+// The paper last chosen in the print dialog, which the preview shows.
+PrintedPaper& lastChosenPaper()
+{
+    static PrintedPaper paper = PrintedPaper::A4;
+    return paper;
+}
+
+// Prints `letter` on `printer`, laid out for its paper unless `layout`
+// already is.
+bool printOnItsPaper(QPrinter& printer, Typesetter& typesetter, const LetterLayout& layout,
+                     const LetterOnPaper& letter, const ProgressReport& progress)
+{
+    const PrintedPaper paper = paperOf(printer);
+    lastChosenPaper() = paper;
+    const PageGeometry page = printedPage(paper);
+    if (page.sheetWidth == layout.geometry().sheetWidth &&
+        page.sheetHeight == layout.geometry().sheetHeight)
+        return printLetter(printer, layout, letter, progress);
+    const std::unique_ptr<LetterLayout> onItsPaper = typesetter.layOut(letter.typeset(), page);
+    return printLetter(printer, *onItsPaper, letter, progress);
 }
 
 } // namespace
@@ -95,14 +151,17 @@ void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
     if (!printer)
         return;
     ProgressDialog progress(parent, QStringLiteral("打印"), ProgressDialog::Sheets::Pages);
-    printLetter(*printer, *layout, letter, progress.reporter());
+    printOnItsPaper(*printer, typesetter, *layout, letter, progress.reporter());
 }
 
 void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter)
 {
-    const std::unique_ptr<LetterLayout> owned = typesetter.layOut(letter.typeset(), a4Page());
+    const PrintedPaper paper = lastChosenPaper();
+    const std::unique_ptr<LetterLayout> owned =
+        typesetter.layOut(letter.typeset(), printedPage(paper));
     const LetterLayout& layout = *owned;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(pageSizeOf(paper)));
     PreviewDialog dialog(&printer, letter.fileName, parent);
     QObject::connect(&dialog, &PreviewDialog::paintRequested, &dialog, [&](QPrinter* preview) {
         platform::guarded(&dialog, [&] {
@@ -124,7 +183,7 @@ void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper&
             if (!chosen)
                 return;
             ProgressDialog progress(&dialog, QStringLiteral("打印"), ProgressDialog::Sheets::Pages);
-            if (printLetter(*chosen, layout, letter, progress.reporter()))
+            if (printOnItsPaper(*chosen, typesetter, layout, letter, progress.reporter()))
                 dialog.accept();
         });
     });

@@ -14,14 +14,15 @@ class LetterLayout;
 class Typesetter;
 
 // The print command: asks for a printer (choosePrinter()) and prints the
-// letter there; cancelling prints nothing. Printing that takes longer
+// letter there, set on the paper chosen in the print dialog (A4, A5, B5
+// or Letter; A4 for any other); cancelling prints nothing. Printing that takes longer
 // than half a second shows a progress dialog.
 void printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
                                 const LetterOnPaper& letter);
 
 // The preview command: the letter's print preview (PreviewDialog), shown
-// modally (runModal()). Its print action prints as the print command does
-// and closes it; closing it prints nothing. Drawing the pages that takes
+// modally (runModal()), on the paper last chosen in the print dialog. Its print action prints as
+// the print command does and closes it; closing it prints nothing. Drawing the pages that takes
 // longer than half a second shows a progress dialog; cancelling it closes
 // the preview.
 void previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter);

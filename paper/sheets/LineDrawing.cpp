@@ -60,14 +60,19 @@ void drawRows(QPainter& painter, const LetterLayout& layout, int page, int first
         if (line->row - firstRow >= rows)
             break;
         const QPointF origin = geometry.at(geometry.baselineOf(line->row), line->indent);
-        for (const QGlyphRun& run : line->runs)
-            painter.drawGlyphRun(origin, run);
-        for (const StretchedGlyph& dash : line->stretched) {
-            painter.save();
-            painter.translate(origin + dash.at);
-            painter.setTransform(geometry.stretchedAlong(dash.stretch), true);
-            painter.drawGlyphRun(QPointF(0, 0), dash.run);
-            painter.restore();
+        // In reading order, so that a PDF's text layer keeps it.
+        auto dash = line->stretched.begin();
+        for (std::size_t run = 0; run <= line->runs.size(); ++run) {
+            for (; dash != line->stretched.end() && dash->beforeRun <= static_cast<int>(run);
+                 ++dash) {
+                painter.save();
+                painter.translate(origin + dash->at);
+                painter.setTransform(geometry.stretchedAlong(dash->stretch), true);
+                painter.drawGlyphRun(QPointF(0, 0), dash->run);
+                painter.restore();
+            }
+            if (run < line->runs.size())
+                painter.drawGlyphRun(origin, line->runs[run]);
         }
     }
 }

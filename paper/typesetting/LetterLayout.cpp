@@ -42,6 +42,12 @@ public:
         glyphs_.clear();
         positions_.clear();
     }
+    // How many runs are finished, after finishing the one begun.
+    int finished()
+    {
+        finish();
+        return static_cast<int>(runs_.size());
+    }
     std::vector<QGlyphRun> take()
     {
         finish();
@@ -93,8 +99,13 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
     const qreal indent = paragraph.indent * em;
     const qreal rightInset = paragraph.rightInset * em;
     const qreal first = measure - indent - rightInset;
+    FillRules rules;
+    if (paragraph.alignment == Alignment::Justified) {
+        rules.loosest = kLoosestSpread * em;
+        rules.noLoneCharacter = true;
+    }
     const std::vector<FilledLine> filled =
-        fillLines(shaped.setting(), shaped.breaks(), first, measure - rightInset);
+        fillLines(shaped.setting(), shaped.breaks(), first, measure - rightInset, rules);
     for (std::size_t i = 0; i < filled.size(); ++i) {
         const FilledLine& line = filled[i];
         const qreal available = i == 0 ? first : measure - rightInset;
@@ -104,6 +115,8 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
         onPaper.role = paragraph.role;
         onPaper.kind = justified ? LineKind::Justified : LineKind::Natural;
         onPaper.width = line.width + extra;
+        const qsizetype gaps = spreadGaps(shaped.setting(), line);
+        onPaper.spread = gaps > 0 ? extra / static_cast<qreal>(gaps) : 0;
         onPaper.indent = i == 0 ? indent : 0;
         if (paragraph.alignment == Alignment::Right)
             onPaper.indent = measure - rightInset - line.width;
@@ -137,7 +150,7 @@ void LetterLayout::placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped,
                 one.setRawFont(font);
                 one.setGlyphIndexes({glyph});
                 one.setPositions({QPointF(0, 0)});
-                onPaper.stretched.push_back({one, at, character.stretch});
+                onPaper.stretched.push_back({one, at, character.stretch, runs.finished()});
             } else {
                 runs.add(font, character.font, glyph, at);
             }

@@ -15,6 +15,10 @@
 namespace paper {
 
 struct FilledLine;
+
+// The most a justified line is spread at each gap, in ems, unless no
+// other break keeps the rules.
+constexpr qreal kLoosestSpread = 0.1;
 struct FormParagraph;
 
 class LetterLayout {

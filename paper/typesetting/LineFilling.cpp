@@ -64,8 +64,43 @@ qsizetype furthestFitting(const Widths& widths, const std::vector<qsizetype>& en
 
 } // namespace
 
+namespace {
+
+// The gaps of the line from `first` to `inkEnd` that take a share of the
+// rest of the measure.
+qsizetype gapsBetween(const std::vector<SetCharacter>& characters, qsizetype first,
+                      qsizetype inkEnd)
+{
+    qsizetype gaps = 0;
+    for (qsizetype i = first + 1; i < inkEnd; ++i)
+        gaps += characters[static_cast<std::size_t>(i)].joined ? 0 : 1;
+    return gaps;
+}
+
+bool tooLoose(const std::vector<SetCharacter>& characters, const FilledLine& line, qreal available,
+              qreal loosest)
+{
+    if (loosest <= 0)
+        return false;
+    const qsizetype gaps = gapsBetween(characters, line.first, line.inkEnd);
+    return gaps == 0 || (available - line.width) / static_cast<qreal>(gaps) > loosest + kSlack;
+}
+
+// Characters of `line` that count on a paragraph's last line.
+qsizetype counted(const std::vector<SetCharacter>& characters, qsizetype first, qsizetype end)
+{
+    qsizetype count = 0;
+    for (qsizetype i = first; i < end; ++i) {
+        const SetCharacter& character = characters[static_cast<std::size_t>(i)];
+        count += character.blank || character.closing ? 0 : 1;
+    }
+    return count;
+}
+
+} // namespace
+
 std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, const Breaks& breaks,
-                                  qreal firstWidth, qreal width)
+                                  qreal firstWidth, qreal width, const FillRules& rules)
 {
     std::vector<FilledLine> lines;
     const Widths widths(characters);
@@ -89,6 +124,18 @@ std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, c
                 break;
             end = *next;
         }
+        if (end >= 0) {
+            // What comes after the break may be too long for any line: it
+            // is then cut where this one fills.
+            const qsizetype after = next != breaks.good.end() ? *next : count;
+            const bool tooLong = widths.line(end, after).width > width + kSlack;
+            if (tooLong ||
+                tooLoose(characters, widths.line(first, end), available, rules.loosest)) {
+                const qsizetype closer = furthestFitting(
+                    widths, tooLong ? breaks.keepRules : breaks.closer, first, available);
+                end = std::max(end, closer);
+            }
+        }
         if (end < 0)
             end = furthestFitting(widths, breaks.keepRules, first, available);
         if (end < 0)
@@ -103,20 +150,45 @@ std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, c
     }
     if (lines.empty())
         lines.push_back({0, 0, 0, 0, true});
+    if (rules.noLoneCharacter && lines.size() >= 2 &&
+        counted(characters, lines.back().first, count) < 2) {
+        // The line before gives its last word to the last line, if it stays
+        // within the looseness allowed.
+        FilledLine& before = lines[lines.size() - 2];
+        const qreal available = lines.size() == 2 ? firstWidth : width;
+        const auto earlier =
+            std::lower_bound(breaks.closer.begin(), breaks.closer.end(), before.end);
+        if (earlier != breaks.closer.begin() && *(earlier - 1) > before.first) {
+            const qsizetype at = *(earlier - 1);
+            const FilledLine shorter = widths.line(before.first, at);
+            FilledLine last = widths.line(at, count);
+            last.last = true;
+            if (last.width <= width + kSlack &&
+                !tooLoose(characters, shorter, available, rules.loosest)) {
+                before = shorter;
+                lines.back() = last;
+            }
+        }
+    }
     return lines;
+}
+
+qsizetype spreadGaps(const std::vector<SetCharacter>& characters, const FilledLine& line)
+{
+    return gapsBetween(characters, line.first, line.inkEnd);
 }
 
 std::vector<qreal> characterPositions(const std::vector<SetCharacter>& characters,
                                       const FilledLine& line, qreal extra)
 {
     std::vector<qreal> positions;
-    const qsizetype gaps = line.inkEnd - line.first - 1;
+    const qsizetype gaps = spreadGaps(characters, line);
     const qreal share = gaps > 0 ? extra / static_cast<qreal>(gaps) : 0;
     qreal x = 0;
     for (qsizetype i = line.first; i < line.end; ++i) {
         const SetCharacter& character = characters[static_cast<std::size_t>(i)];
         if (i > line.first)
-            x += character.gapBefore + (i < line.inkEnd ? share : 0);
+            x += character.gapBefore + (i < line.inkEnd && !character.joined ? share : 0);
         positions.push_back(x);
         x += character.width;
     }

@@ -23,6 +23,7 @@ struct StretchedGlyph {
     QGlyphRun run; // the one glyph, at the run's origin
     QPointF at;    // from the line's origin
     qreal stretch = 1;
+    int beforeRun = 0; // drawn before this of the line's runs, in reading order
 };
 
 struct SetLine {
@@ -31,10 +32,11 @@ struct SetLine {
     LineKind kind = LineKind::Natural;
     qreal indent = 0; // where its first character starts, from the measure's start
     qreal width = 0;  // from its first character to the end of its last, as set
+    qreal spread = 0; // what justification adds at each of its gaps
     int page = 0;
     int row = 0; // from the first row of its page
     // Its glyphs, positioned from the line's origin on its baseline along
-    // the sheet's inline axis, one run for each face.
+    // the sheet's inline axis, one run for each face and stretch between.
     std::vector<QGlyphRun> runs;
     std::vector<StretchedGlyph> stretched;
 

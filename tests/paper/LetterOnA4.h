@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace letter_on_a4 {
 
 using namespace testing_support;
@@ -151,6 +153,11 @@ inline void expectLetterForm(const QStringList& letter, const std::filesystem::p
     const QList<TextBox> all = writing(pdf);
     if (dated) {
         ASSERT_EQ(all.back().text, QStringLiteral("2026年12月17日"));
+        // Set solid: one word to poppler, no gap between the digits and 年.
+        const QList<TextBox> words = pdfWords(pdf);
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const TextBox& word) {
+            return word.text == QStringLiteral("2026年12月17日");
+        })) << "the date is not one word";
         EXPECT_NEAR(all.back().box.right(), kRight - 2 * kEm, kWithin);
         EXPECT_GT(all.back().box.top(), all[all.size() - 2].box.bottom());
     } else {

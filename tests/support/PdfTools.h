@@ -13,6 +13,8 @@ namespace testing_support {
 
 // `pdftotext -layout` of the whole document, or of one page (from 1).
 QString pdfText(const std::filesystem::path& pdf, int page = 0);
+// `pdftotext -raw`: the text in the order it is drawn.
+QString pdfRawText(const std::filesystem::path& pdf);
 // The output of `pdfinfo` and of `pdffonts`.
 QString pdfInfo(const std::filesystem::path& pdf);
 QString pdfFonts(const std::filesystem::path& pdf);
@@ -52,6 +54,9 @@ QList<TextBox> pdfLines(const std::filesystem::path& pdf);
 // A page (from 1) rendered by `pdftoppm` at `dpi` without smoothing, so
 // that thin rules keep their own colour.
 QImage pdfPageImage(const std::filesystem::path& pdf, int page, int dpi);
+// Only `area` (in points from the page's top left corner) of it, for a
+// resolution at which the whole page would be too large.
+QImage pdfPageArea(const std::filesystem::path& pdf, int page, int dpi, const QRectF& area);
 
 // Kangxi radicals and radical supplements (U+2E80 to U+2FDF) in `text`.
 QString radicalsIn(const QString& text);

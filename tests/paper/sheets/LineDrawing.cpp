@@ -1,5 +1,6 @@
 // The page numbers of a long letter, read back with their boxes: each
-// centred on its sheet within a point, two figures as well as one.
+// centred on its sheet within a point, two figures as well as one; and
+// "——" drawn in its place as one unbroken line.
 #include "tests/paper/A4Page.h"
 
 #include "harness/LetterOnPaperFiles.h"
@@ -8,7 +9,12 @@
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
+#include "tests/support/PdfChars.h"
 #include "tests/support/PdfTools.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -45,5 +51,72 @@ TEST_F(LetterPageNumbers, AreCentredOnTheSheetUpToPageTen)
     }
     EXPECT_EQ(numbered, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
+
+class InEachFace : public LetterPageNumbers,
+                   public ::testing::WithParamInterface<paper::LetterFace> {};
+
+TEST_P(InEachFace, ADashIsOneUnbrokenLineInItsPlace)
+{
+    const QString body = QStringLiteral("    我想你想得睡不着觉——真的，月亮代表我的心，"
+                                        "我想你想得睡不着觉，月亮代表我的心——直到永远，直到天亮。");
+    paper::LetterOnPaper onPaper;
+    onPaper.text = QStringLiteral("亲爱的小红：\n") + body + QStringLiteral("\n  爱你的，\n张三");
+    onPaper.fileName = QStringLiteral("qtx.txt");
+    onPaper.face = GetParam();
+    const std::filesystem::path pdf = scratch() / "letter.pdf";
+    writeFileBytes(pdf, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+
+    // Where it stands in the text, in the order it is drawn.
+    QString raw = pdfRawText(pdf);
+    raw.remove(QLatin1Char('\n'));
+    raw.remove(QLatin1Char(' '));
+    EXPECT_TRUE(raw.contains(QStringLiteral("睡不着觉——真的，月亮"))) << raw.toStdString();
+    EXPECT_TRUE(raw.contains(QStringLiteral("的心——直到永远"))) << raw.toStdString();
+
+    // Each "——" one run of ink at 1200 dpi, two cells long.
+    const QList<PdfChar> chars = pdfChars(pdf);
+    int dashes = 0;
+    for (qsizetype i = 1; i < chars.size(); ++i) {
+        if (chars[i - 1].text != QStringLiteral("—") || chars[i].text != QStringLiteral("—"))
+            continue;
+        ++dashes;
+        const QRectF both = chars[i - 1].box.united(chars[i].box);
+        const QImage area = pdfPageArea(pdf, chars[i].page, 1200, both);
+        ASSERT_FALSE(area.isNull());
+        // The row with the most ink is the dash's.
+        int inkiest = 0;
+        int most = -1;
+        for (int y = 0; y < area.height(); ++y) {
+            int ink = 0;
+            for (int x = 0; x < area.width(); ++x)
+                ink += qGray(area.pixel(x, y)) < 128 ? 1 : 0;
+            if (ink > most) {
+                most = ink;
+                inkiest = y;
+            }
+        }
+        int first = -1;
+        int last = -1;
+        int gaps = 0;
+        for (int x = 0; x < area.width(); ++x) {
+            if (qGray(area.pixel(x, inkiest)) >= 128)
+                continue;
+            if (last >= 0 && x > last + 1)
+                ++gaps;
+            first = first < 0 ? x : first;
+            last = x;
+        }
+        EXPECT_EQ(gaps, 0) << "broken dash";
+        const qreal em = paper::kLetterPoints * 1200 / 72.0;
+        EXPECT_GT(last - first, 1.9 * em);
+    }
+    EXPECT_EQ(dashes, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, InEachFace,
+                         ::testing::Values(paper::LetterFace::Song, paper::LetterFace::Kai),
+                         [](const auto& info) {
+                             return info.param == paper::LetterFace::Kai ? "Kai" : "Song";
+                         });
 
 } // namespace

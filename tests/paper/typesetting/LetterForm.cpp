@@ -1,8 +1,11 @@
 // The letter's form (书信格式) on the page: the salutation, paragraphs,
 // the closing, the signature and the date where a letter puts them.
+#include "paper/typesetting/LetterForm.h"
 #include "tests/paper/LetterOnA4.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,30 @@ TEST_F(LetterForm, ALongSalutationAndSignatureBreakBetweenNamesAndStayInTheirPla
                     line.text.endsWith(QStringLiteral("，")))
             << "broken inside a name: " << line.text.toStdString();
     }
+}
+
+// The wizard's preview may leave a line of blanks after the signature: it
+// is no line of the letter, and the signature stays the signature.
+TEST_F(LetterForm, ATrailingLineOfBlanksIsNoSignature)
+{
+    const QString letter =
+        QStringLiteral("亲爱的小红：\n    我爱你。\n  爱你的，\n            张三");
+    for (const QString& trailing :
+         {QStringLiteral("   "), QStringLiteral("　　"), QStringLiteral("\n \n　")}) {
+        SCOPED_TRACE(trailing.toStdString());
+        const std::vector<paper::FormParagraph> form = paper::letterForm(
+            letter + QLatin1Char('\n') + trailing, QStringLiteral("2026年12月17日"));
+        ASSERT_EQ(form.size(), 5u);
+        EXPECT_EQ(form[2].role, letters::LineRole::Closing);
+        EXPECT_EQ(form[2].text, QStringLiteral("爱你的，"));
+        EXPECT_EQ(form[3].role, letters::LineRole::Signature);
+        EXPECT_EQ(form[3].text, QStringLiteral("张三"));
+        EXPECT_EQ(form[4].role, letters::LineRole::Date);
+    }
+    const QStringList lines = {QStringLiteral("亲爱的小红："), QStringLiteral("    我爱你。"),
+                               QStringLiteral("  爱你的，"), QStringLiteral("            张三")};
+    expectLetterForm(
+        lines, exported(lines + QStringList{QStringLiteral("   ")}, QDate(2026, 12, 17)), true);
 }
 
 } // namespace

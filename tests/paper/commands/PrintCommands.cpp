@@ -1,0 +1,91 @@
+// Printing on the paper chosen in the print dialog: the page is that
+// paper, and the letter is set on a grid of whole characters made for it.
+#include "paper/commands/PrintCommands.h"
+#include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/Typesetter.h"
+
+#include "tests/support/InScratchDirectory.h"
+#include "tests/support/PdfChars.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/ScriptedFileDialogs.h"
+
+#include <QPageSize>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace testing_support;
+
+class PrintCommands : public InScratchDirectory {
+protected:
+    paper::Typesetter typesetter;
+    ScriptedPrinters printers;
+    QWidget window;
+};
+
+TEST_F(PrintCommands, TheLetterIsSetOnThePaperChosenInThePrintDialog)
+{
+    QString body = QStringLiteral("    ");
+    for (int i = 0; i < 12; ++i)
+        body +=
+            QStringLiteral("我想你想得睡不着觉，月亮代表我的心（真的），“你”；在海边看到了海。");
+    const paper::LetterOnPaper letter{QStringLiteral("亲爱的小红：\n") + body +
+                                          QStringLiteral("\n  爱你的，\n            张三"),
+                                      QStringLiteral("qtx.txt"), paper::Paper::Cloud};
+    const struct {
+        QPageSize::PageSizeId chosen;
+        paper::PrintedPaper paper;
+        const char* size; // as pdfinfo gives it
+        int measure;
+    } cases[] = {
+        {QPageSize::A5, paper::PrintedPaper::A5, "419.528 x 595.276 pts (A5)", 22},
+        {QPageSize::B5, paper::PrintedPaper::B5, "498.898 x 708.661 pts (B5)", 27},
+        {QPageSize::Letter, paper::PrintedPaper::Letter, "612 x 792 pts (letter)", 32},
+        {QPageSize::A4, paper::PrintedPaper::A4, "595.276 x 841.89 pts (A4)", 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const QString file = QString::fromStdString((scratch() / "printed.pdf").string());
+        printers.printToPdf(file, c.chosen);
+        paper::printLetterOnChosenPrinter(&window, typesetter, letter);
+        const std::filesystem::path pdf = scratch() / "printed.pdf";
+        EXPECT_EQ(pdfInfoField(pdf, QStringLiteral("Page size")).toStdString(), c.size);
+
+        const paper::PageGeometry page = paper::printedPage(c.paper);
+        EXPECT_EQ(page.measure, c.measure);
+        const qreal em = page.em;
+        const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
+        const qreal right = left + page.measureWidth();
+        std::vector<PdfCharLine> writing;
+        for (const PdfCharLine& line : pdfCharLines(pdf)) {
+            if (line.box().top() < page.sheetHeight - page.top)
+                writing.push_back(line); // not the page number
+        }
+        ASSERT_GT(writing.size(), 4u);
+        int justified = 0;
+        for (std::size_t i = 0; i < writing.size(); ++i) {
+            const PdfCharLine& line = writing[i];
+            const QRectF box = line.box();
+            SCOPED_TRACE(line.text().toStdString());
+            EXPECT_GE(box.left(), left - 0.05 * em);
+            // A closing mark at the end may stand at half width.
+            EXPECT_LE(box.right(), right + 0.55 * em);
+            EXPECT_LE(line.chars.size(), c.measure + 2);
+            // The body's lines, but its last, are justified to the measure.
+            if (i == 0 || i + 3 >= writing.size())
+                continue;
+            ++justified;
+            const bool trimmed = QStringLiteral("，。；：？！）”").contains(line.chars.back().text);
+            EXPECT_NEAR(box.right() - (trimmed ? 0.49 * em : 0), right, 0.05 * em)
+                << "not to the measure";
+        }
+        EXPECT_GT(justified, 10);
+    }
+}
+
+} // namespace
