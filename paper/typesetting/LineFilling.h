@@ -18,6 +18,10 @@ struct SetCharacter {
     bool blank = false;   // blanks at a line's end hang, uncounted
     bool joined = false;  // to the one before, in a word, a number or "——": no space between
     bool closing = false; // a closing mark, which does not count on a paragraph's last line
+    // What it may give up inside a line that would otherwise be too loose:
+    // a mark's blank half, part of the gap between Han and Latin.
+    qreal shrink = 0;
+    bool opening = false; // the half it gives up is before its ink
 };
 
 struct FilledLine {
@@ -54,9 +58,10 @@ struct FillRules {
 // character.
 //
 // A line spread more than `rules.loosest` at each gap ends instead at the
-// furthest closer break that fits, when that holds more; a word longer
-// than a whole line is cut where the line fills, never left to stretch
-// the line before it.
+// furthest closer break that fits, when that is loose no more, or else at
+// the furthest good break that fits with its marks compressed (标点挤压);
+// a word longer than a whole line is cut where the line fills, never left
+// to stretch the line before it.
 std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, const Breaks& breaks,
                                   qreal firstWidth, qreal width, const FillRules& rules = {});
 
@@ -64,9 +69,13 @@ std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, c
 // number or "——".
 qsizetype spreadGaps(const std::vector<SetCharacter>& characters, const FilledLine& line);
 
+// What the characters of `line` may give up when it is compressed.
+qreal lineShrink(const std::vector<SetCharacter>& characters, const FilledLine& line);
+
 // Where each character of `line` starts, from the line's start, with
 // `extra` spread evenly between its characters (justification), but not
-// between those joined.
+// between those joined; a negative `extra` is taken from what they may
+// give up, each in proportion.
 std::vector<qreal> characterPositions(const std::vector<SetCharacter>& characters,
                                       const FilledLine& line, qreal extra);
 

@@ -16,6 +16,9 @@ namespace paper {
 enum class LineKind {
     Justified, // spread to the full measure
     Natural,   // as wide as its characters: a paragraph's last line, or one set flush
+    // Inside a justified paragraph, as wide as its characters: no break
+    // keeps it within the looseness allowed (a line before a long number).
+    Ragged,
 };
 
 // A glyph drawn stretched along the line, as a dash across its cell.

@@ -203,12 +203,14 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
         const char32_t first = firstCodePoint(text);
         if (character.length == 1 && isChineseMark(first) && character.glyphCount == 1) {
             // A dash is drawn with its ink across the whole cell and a
-            // hair over, so that "——" is one unbroken line. A mark narrower
+            // little over, so that "——" is one unbroken line. A mark narrower
             // than its cell, as the quotes of some Kai faces are, takes the
             // whole cell.
             if (isDash(first)) {
                 const QRectF drawn = ink(character);
-                const qreal over = em * 0.01;
+                // Over by at least half its thickness, for a face whose
+                // dash has round ends.
+                const qreal over = drawn.height() / 2 + em * 0.01;
                 character.stretch = drawn.width() > 0 ? (em + 2 * over) / drawn.width() : 1;
                 character.inkOffset = -over - drawn.left() * character.stretch;
                 set.width = em;
@@ -258,10 +260,23 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
         }
     }
     // A closing mark that ends a line may stand at half width there (its
-    // ink keeps inside the measure, where the line ends).
+    // ink keeps inside the measure, where the line ends), and a hair less. Inside a line
+    // that would be too loose, a mark in a full cell may give up its blank
+    // half, and a gap between Han and Latin half of itself.
     for (std::size_t i = 0; i < characters_.size(); ++i) {
-        if (kinds[i] == MarkKind::Closing && set_[i].width > em - 1e-9)
-            set_[i].endTrim = squeeze;
+        SetCharacter& set = set_[i];
+        const bool full = set.width > em - 1e-9;
+        if (kinds[i] == MarkKind::Closing && full) {
+            // All of its blank but a hair, where nothing follows it.
+            set.endTrim = std::min(em * 0.51, em - ink(characters_[i]).right());
+            set.shrink = squeeze;
+        } else if (kinds[i] == MarkKind::Opening && full &&
+                   (i == 0 || kinds[i - 1] == MarkKind::None)) {
+            set.shrink = squeeze;
+            set.opening = true;
+        } else if (set.gapBefore > 0) {
+            set.shrink = set.gapBefore / 2;
+        }
     }
 }
 
@@ -290,6 +305,7 @@ void ShapedParagraph::findBreaks(BreakStyle style)
     breaks_.good = toCharacters(found.good);
     breaks_.keepRules = toCharacters(found.keepRules);
     breaks_.anywhere = toCharacters(found.anywhere);
+    breaks_.closer = toCharacters(found.closer);
 }
 
 } // namespace paper

@@ -12,6 +12,7 @@
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/LineBreaking.h"
 #include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/SetLine.h"
 #include "paper/typesetting/Typesetter.h"
 
 #include "tests/support/FileBytes.h"
@@ -41,6 +42,13 @@ inline const qreal kRight = kLeft + kPage.measureWidth();
 // Where poppler's boxes are measured to.
 constexpr qreal kWithin = 0.05 * paper::kLetterPoints;
 
+inline QString withoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text.remove(QChar(0x3000));
+    return text;
+}
+
 class LetterOnA4 : public InScratchDirectory {
 protected:
     paper::Typesetter typesetter;
@@ -55,6 +63,20 @@ protected:
         writeFileBytes(path, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
         return path;
     }
+
+    // The lines of `letter` on A4 that no break keeps within the looseness
+    // allowed, set ragged, without their blanks.
+    QStringList raggedIn(const QStringList& letter, QDate date = {},
+                         paper::LetterFace face = paper::LetterFace::Song)
+    {
+        QStringList ragged;
+        const auto layout = typesetter.layOut({letter.join(QLatin1Char('\n')), face, date}, kPage);
+        for (const paper::SetLine& line : layout->lines()) {
+            if (line.kind == paper::LineKind::Ragged)
+                ragged.append(withoutBlanks(line.text));
+        }
+        return ragged;
+    }
 };
 
 // A letter around `body`: salutation, closing and signature.
@@ -62,13 +84,6 @@ inline QStringList framed(const QStringList& body)
 {
     return QStringList{QStringLiteral("亲爱的小红：")} + body +
            QStringList{QStringLiteral("  爱你的，"), QStringLiteral("            张三")};
-}
-
-inline QString withoutBlanks(QString text)
-{
-    text.remove(QLatin1Char(' '));
-    text.remove(QChar(0x3000));
-    return text;
 }
 
 // The lines of `pdf` but the page numbers in the foot margin.
@@ -125,8 +140,11 @@ inline qreal inkRight(const TextBox& line)
 }
 
 // Checks every line of `letter` on paper against the letter's form.
+//
+// Every line of a paragraph but its last reaches the measure's end, but
+// those of `ragged` (raggedIn()), which fall short of it.
 inline void expectLetterForm(const QStringList& letter, const std::filesystem::path& pdf,
-                             bool dated)
+                             bool dated, const QStringList& ragged = {})
 {
     const QList<LineOfLetter> lines = matched(letter, pdf);
     ASSERT_FALSE(lines.isEmpty());
@@ -145,8 +163,11 @@ inline void expectLetterForm(const QStringList& letter, const std::filesystem::p
             const bool indented = !paper::indentOf(source).isEmpty();
             EXPECT_NEAR(line.box.box.left(), kLeft + (line.first && indented ? 2 * kEm : 0),
                         kWithin);
-            if (!line.last)
+            if (ragged.contains(line.box.text)) {
+                EXPECT_LT(inkRight(line.box), kRight - kEm) << "ragged";
+            } else if (!line.last) {
                 EXPECT_NEAR(inkRight(line.box), kRight, kWithin) << "not justified";
+            }
             EXPECT_LE(inkRight(line.box), kRight + kWithin);
         }
     }

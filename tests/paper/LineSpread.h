@@ -20,6 +20,7 @@ namespace line_spread {
 // each gap, and the loosest.
 struct Spread {
     int lines = 0;
+    int ragged = 0; // set at their natural width, as no break kept them within 0.1 em
     std::array<int, 3> above{};
     qreal loosest = 0;
     QString loosestLine;
@@ -32,6 +33,7 @@ inline Spread spreadOf(const paper::LetterLayout& layout)
     Spread spread;
     const qreal em = layout.geometry().em;
     for (const paper::SetLine& line : layout.lines()) {
+        spread.ragged += line.kind == paper::LineKind::Ragged ? 1 : 0;
         if (!line.justified())
             continue;
         ++spread.lines;
@@ -54,9 +56,9 @@ inline std::string describe(const Spread& spread)
     };
     std::snprintf(text, sizeof text,
                   "%d justified lines: %.1f%% > 0.03 em, %.1f%% > 0.06 em, %.1f%% > 0.1 em; "
-                  "loosest %.3f em",
+                  "loosest %.3f em; %d ragged",
                   spread.lines, share(spread.above[0]), share(spread.above[1]),
-                  share(spread.above[2]), spread.loosest);
+                  share(spread.above[2]), spread.loosest, spread.ragged);
     return text;
 }
 
@@ -65,6 +67,7 @@ inline std::string describe(const Spread& spread)
 struct ParagraphEnd {
     QString text;
     int counted = 0;
+    QString before; // the line before it
 };
 
 inline std::vector<ParagraphEnd> paragraphEnds(const paper::LetterLayout& layout)
@@ -72,9 +75,10 @@ inline std::vector<ParagraphEnd> paragraphEnds(const paper::LetterLayout& layout
     std::vector<ParagraphEnd> ends;
     const std::vector<paper::SetLine>& lines = layout.lines();
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].justified() || !lines[i - 1].justified())
+        if (lines[i].kind != paper::LineKind::Natural ||
+            lines[i - 1].kind == paper::LineKind::Natural)
             continue;
-        ParagraphEnd end{lines[i].text, 0};
+        ParagraphEnd end{lines[i].text, 0, lines[i - 1].text};
         for (QChar character : lines[i].text) {
             if (!paper::isClosingPunctuation(character) && !paper::isBlank(character) &&
                 !character.isLowSurrogate())

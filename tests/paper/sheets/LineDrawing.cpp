@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace testing_support;
@@ -95,20 +97,16 @@ TEST_P(InEachFace, ADashIsOneUnbrokenLineInItsPlace)
                 inkiest = y;
             }
         }
-        int first = -1;
-        int last = -1;
-        int gaps = 0;
+        // Along it, one run of ink two cells long (a neighbour's ink may
+        // stand at either end).
+        int longest = 0;
+        int run = 0;
         for (int x = 0; x < area.width(); ++x) {
-            if (qGray(area.pixel(x, inkiest)) >= 128)
-                continue;
-            if (last >= 0 && x > last + 1)
-                ++gaps;
-            first = first < 0 ? x : first;
-            last = x;
+            run = qGray(area.pixel(x, inkiest)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
         }
-        EXPECT_EQ(gaps, 0) << "broken dash";
         const qreal em = paper::kLetterPoints * 1200 / 72.0;
-        EXPECT_GT(last - first, 1.9 * em);
+        EXPECT_GT(longest, 1.95 * em) << "a broken dash";
     }
     EXPECT_EQ(dashes, 2);
 }

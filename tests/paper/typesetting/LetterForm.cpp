@@ -19,7 +19,8 @@ TEST_F(LetterForm, EachSampleLetterIsSetInTheLettersForm)
     for (const auto& entry : letters::kLetterTypes) {
         SCOPED_TRACE(entry.word);
         const QStringList letter = sampleLetter(entry.type);
-        expectLetterForm(letter, exported(letter, QDate(2026, 12, 17)), true);
+        const QDate date(2026, 12, 17);
+        expectLetterForm(letter, exported(letter, date), true, raggedIn(letter, date));
     }
 }
 
@@ -33,7 +34,7 @@ TEST_F(LetterForm, LongParagraphsAreJustifiedAndContinueFlushLeft)
         framed({QStringLiteral("    ") + body, body, QStringLiteral("　　") + body.left(40),
                 QStringLiteral("Dear 伊丽莎白·亚历山德拉·") + body.left(20)});
     const auto pdf = exported(letter);
-    expectLetterForm(letter, pdf, false);
+    expectLetterForm(letter, pdf, false, raggedIn(letter));
     EXPECT_GT(pdfLines(pdf).size(), 20) << "the paragraphs did not wrap";
 }
 

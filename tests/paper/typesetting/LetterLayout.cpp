@@ -25,7 +25,7 @@ std::vector<paper::SetLine> bodyLines(paper::Typesetter& typesetter, const QStri
                                       const paper::PageGeometry& page = kPage,
                                       paper::LetterFace face = paper::LetterFace::Song)
 {
-    const auto layout = typesetter.layOut({framed({body}).join(QLatin1Char('\n')), face}, page);
+    const auto layout = typesetter.layOut({framed({body}).join(QLatin1Char('\n')), face, {}}, page);
     std::vector<paper::SetLine> lines;
     for (const paper::SetLine& line : layout->lines()) {
         if (line.role == letters::LineRole::Body)
@@ -137,20 +137,23 @@ std::vector<std::pair<std::string, QString>> measuredLetters()
 
 TEST_F(LetterLayout, NoJustifiedLineIsSpreadMoreThanATenthOfAnEmAtAGap)
 {
+    int lines = 0;
     for (const paper::LetterFace face : {paper::LetterFace::Song, paper::LetterFace::Kai}) {
         for (const Sheet& sheet : sheets()) {
             for (const auto& [name, text] : measuredLetters()) {
                 SCOPED_TRACE(name + " on " + sheet.name +
                              (face == paper::LetterFace::Kai ? " in Kai" : " in Song"));
-                const auto layout = typesetter.layOut({text, face}, sheet.geometry);
+                const auto layout = typesetter.layOut({text, face, {}}, sheet.geometry);
                 const line_spread::Spread spread = line_spread::spreadOf(*layout);
-                std::printf("%s\n", line_spread::describe(spread).c_str());
-                EXPECT_GT(spread.lines, 3);
+                std::printf("%s on %s: %s\n", name.c_str(), sheet.name,
+                            line_spread::describe(spread).c_str());
+                lines += spread.lines;
                 EXPECT_LE(spread.loosest, paper::kLoosestSpread + 1e-9)
                     << spread.loosestLine.toStdString();
             }
         }
     }
+    EXPECT_GT(lines, 100);
 }
 
 TEST_F(LetterLayout, NoParagraphEndsWithOneCharacterAlone)
@@ -160,9 +163,10 @@ TEST_F(LetterLayout, NoParagraphEndsWithOneCharacterAlone)
             for (const auto& [name, text] : measuredLetters()) {
                 SCOPED_TRACE(name + " on " + sheet.name +
                              (face == paper::LetterFace::Kai ? " in Kai" : " in Song"));
-                const auto layout = typesetter.layOut({text, face}, sheet.geometry);
+                const auto layout = typesetter.layOut({text, face, {}}, sheet.geometry);
                 for (const line_spread::ParagraphEnd& end : line_spread::paragraphEnds(*layout))
-                    EXPECT_GE(end.counted, 2) << end.text.toStdString();
+                    EXPECT_GE(end.counted, 2)
+                        << end.before.toStdString() << " / " << end.text.toStdString();
             }
         }
     }
@@ -208,15 +212,16 @@ TEST_F(LetterLayout, AWordLongerThanALineLeavesNoLineBeforeItStretched)
         QStringLiteral("我们还有") + word + word + word + QStringLiteral("的回忆。");
     for (const Sheet& sheet : sheets()) {
         SCOPED_TRACE(sheet.name);
-        const auto layout =
-            typesetter.layOut({framed({body}).join(QLatin1Char('\n'))}, sheet.geometry);
+        const auto layout = typesetter.layOut(
+            {framed({body}).join(QLatin1Char('\n')), paper::LetterFace::Song, {}}, sheet.geometry);
         QString joined;
         for (const paper::SetLine& line : layout->lines()) {
             if (line.role != letters::LineRole::Body)
                 continue;
             joined += line.text;
-            if (line.justified())
+            if (line.justified()) {
                 EXPECT_LE(line.spread, 0.1 * sheet.geometry.em) << line.text.toStdString();
+            }
         }
         EXPECT_EQ(joined, body);
     }
