@@ -33,7 +33,7 @@ public:
         line.inkEnd = ink + 1;
         const auto at = [](qsizetype index) { return static_cast<std::size_t>(index); };
         line.width = before_[at(ink + 1)] - before_[at(first)] - characters_[at(first)].gapBefore -
-                     characters_[at(ink)].endTrim;
+                     characters_[at(first)].startTrim - characters_[at(ink)].endTrim;
         return line;
     }
 
@@ -284,7 +284,9 @@ std::vector<qreal> characterPositions(const std::vector<SetCharacter>& character
     const qreal share = gaps > 0 && extra > 0 ? extra / static_cast<qreal>(gaps) : 0;
     const qreal shrink = extra < 0 ? lineShrink(characters, line) : 0;
     const qreal squeezed = shrink > 0 ? std::min<qreal>(1, -extra / shrink) : 0;
-    qreal x = 0;
+    // An opening mark at the start stands with its blank half before it.
+    qreal x =
+        line.first < line.end ? -characters[static_cast<std::size_t>(line.first)].startTrim : 0;
     for (qsizetype i = line.first; i < line.end; ++i) {
         const SetCharacter& character = characters[static_cast<std::size_t>(i)];
         const bool inside = i > line.first && i + 1 < line.inkEnd;

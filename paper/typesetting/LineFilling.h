@@ -22,6 +22,7 @@ struct SetCharacter {
     // a mark's blank half, part of the gap between Han and Latin.
     qreal shrink = 0;
     bool opening = false; // the half it gives up is before its ink
+    qreal startTrim = 0;  // what an opening mark gives up at a line's start, to sit flush
 };
 
 struct FilledLine {

@@ -270,10 +270,14 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
             // All of its blank but a hair, where nothing follows it.
             set.endTrim = std::min(em * 0.51, em - ink(characters_[i]).right());
             set.shrink = squeeze;
-        } else if (kinds[i] == MarkKind::Opening && full &&
-                   (i == 0 || kinds[i - 1] == MarkKind::None)) {
-            set.shrink = squeeze;
-            set.opening = true;
+        } else if (kinds[i] == MarkKind::Opening && full) {
+            // Flush at a line's start, as its blank half would look like
+            // an indent.
+            set.startTrim = squeeze;
+            if (i == 0 || kinds[i - 1] == MarkKind::None) {
+                set.shrink = squeeze;
+                set.opening = true;
+            }
         } else if (set.gapBefore > 0) {
             set.shrink = set.gapBefore / 2;
         }

@@ -139,6 +139,15 @@ inline qreal inkRight(const TextBox& line)
     return line.box.right() - (trimmed ? 0.49 * kEm : 0);
 }
 
+// Where a line's ink starts: an opening mark at its start stands flush,
+// its blank half before the measure.
+inline qreal inkLeft(const TextBox& line)
+{
+    const bool trimmed = !line.text.isEmpty() && paper::isOpeningPunctuation(line.text.front()) &&
+                         line.text.front().unicode() >= 0x2000;
+    return line.box.left() + (trimmed ? 0.49 * kEm : 0);
+}
+
 // Checks every line of `letter` on paper against the letter's form.
 //
 // Every line of a paragraph but its last reaches the measure's end, but
@@ -154,15 +163,14 @@ inline void expectLetterForm(const QStringList& letter, const std::filesystem::p
         SCOPED_TRACE(line.box.text.toStdString());
         const QString& source = letter[line.letterLine];
         if (line.letterLine == 0) {
-            EXPECT_NEAR(line.box.box.left(), kLeft, kWithin) << "the salutation is flush left";
+            EXPECT_NEAR(inkLeft(line.box), kLeft, kWithin) << "the salutation is flush left";
         } else if (line.letterLine == closing) {
-            EXPECT_NEAR(line.box.box.left(), kLeft + 2 * kEm, kWithin);
+            EXPECT_NEAR(inkLeft(line.box), kLeft + 2 * kEm, kWithin);
         } else if (line.letterLine == signature) {
             EXPECT_NEAR(inkRight(line.box), kRight - 2 * kEm, kWithin);
         } else {
             const bool indented = !paper::indentOf(source).isEmpty();
-            EXPECT_NEAR(line.box.box.left(), kLeft + (line.first && indented ? 2 * kEm : 0),
-                        kWithin);
+            EXPECT_NEAR(inkLeft(line.box), kLeft + (line.first && indented ? 2 * kEm : 0), kWithin);
             if (ragged.contains(line.box.text)) {
                 EXPECT_LT(inkRight(line.box), kRight - kEm) << "ragged";
             } else if (!line.last) {

@@ -72,7 +72,9 @@ TEST_F(PrintCommands, TheLetterIsSetOnThePaperChosenInThePrintDialog)
             const PdfCharLine& line = writing[i];
             const QRectF box = line.box();
             SCOPED_TRACE(line.text().toStdString());
-            EXPECT_GE(box.left(), left - 0.05 * em);
+            // An opening mark at the start stands flush, its blank half out.
+            const bool flush = QStringLiteral("（“《").contains(line.chars.front().text);
+            EXPECT_GE(box.left() + (flush ? 0.49 * em : 0), left - 0.05 * em);
             // A closing mark at the end may stand at half width.
             EXPECT_LE(box.right(), right + 0.55 * em);
             // More only where marks are compressed.
