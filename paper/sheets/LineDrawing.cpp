@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPainter>
 #include <QRawFont>
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
@@ -37,6 +38,18 @@ void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page)
     painter.drawGlyphRun(QPointF((geometry.sheetWidth - width) / 2,
                                  geometry.sheetHeight - geometry.pageNumberFromBottom),
                          run);
+}
+
+// A hyphen drawn as a shape, not a glyph: it is in no text layer.
+void drawHyphen(QPainter& painter, const PageGeometry& geometry, const SetLine& line)
+{
+    const qreal em = geometry.em;
+    const qreal baseline = geometry.baselineOf(line.row);
+    const qreal end = line.indent + line.width;
+    const QRectF hyphen = QRectF(geometry.at(baseline - 0.3 * em, end - (kHyphenWidth - 0.04) * em),
+                                 geometry.at(baseline - 0.24 * em, end - 0.04 * em))
+                              .normalized();
+    painter.fillRect(hyphen, painter.pen().color());
 }
 
 } // namespace
@@ -74,6 +87,8 @@ void drawRows(QPainter& painter, const LetterLayout& layout, int page, int first
             if (run < line->runs.size())
                 painter.drawGlyphRun(origin, line->runs[run]);
         }
+        if (line->hyphenated)
+            drawHyphen(painter, geometry, *line);
     }
 }
 

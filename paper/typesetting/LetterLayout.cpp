@@ -103,6 +103,7 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
     if (paragraph.alignment == Alignment::Justified) {
         rules.loosest = kLoosestSpread * em;
         rules.noLoneCharacter = true;
+        rules.hyphen = kHyphenWidth * em;
     }
     const std::vector<FilledLine> filled =
         fillLines(shaped.setting(), shaped.breaks(), first, measure - rightInset, rules);
@@ -124,6 +125,7 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
                 : 0;
         SetLine onPaper;
         onPaper.role = paragraph.role;
+        onPaper.hyphenated = line.hyphenated;
         onPaper.kind = justified ? LineKind::Justified
                        : inside  ? LineKind::Ragged
                                  : LineKind::Natural;

@@ -1,5 +1,7 @@
 #include "LineBreaking.h"
 
+#include "Hyphenation.h"
+
 #include <QString>
 #include <QTextBoundaryFinder>
 
@@ -189,6 +191,32 @@ std::vector<qsizetype> goodBreaks(QStringView text, BreakStyle style,
     return found;
 }
 
+bool isAsciiLetter(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+}
+
+// The hyphenation points of every Latin word of `text`.
+std::vector<qsizetype> hyphenationBreaks(QStringView text)
+{
+    std::vector<qsizetype> found;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        if (!isAsciiLetter(text[start])) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && isAsciiLetter(text[end]))
+            ++end;
+        for (qsizetype point : hyphenationPoints(text.sliced(start, end - start)))
+            found.push_back(start + point);
+        start = end;
+    }
+    return found;
+}
+
 std::vector<qsizetype> closerBreaks(QStringView text, const std::vector<qsizetype>& keepRules)
 {
     std::vector<qsizetype> found;
@@ -211,6 +239,7 @@ Breaks breaksBetween(QStringView text, BreakStyle style, const std::vector<qsize
         breaks.good = goodBreaks(text, BreakStyle::Prose, between);
     breaks.keepRules = keepingTheRules(text, between);
     breaks.closer = closerBreaks(text, breaks.keepRules);
+    breaks.hyphens = hyphenationBreaks(text);
     breaks.anywhere = between;
     return breaks;
 }

@@ -162,6 +162,10 @@ void bringOneDown(std::vector<FilledLine>& lines, const Widths& widths,
         bool well = true;
         qsizetype start = moved.front().first;
         for (std::size_t j = 0; j + 1 < moved.size() && well; ++j) {
+            if (moved[j].hyphenated) {
+                well = false;
+                break;
+            }
             const auto earlier = std::lower_bound(closer.begin(), closer.end(), moved[j].end);
             if (earlier == closer.begin() || *(earlier - 1) <= start) {
                 well = false;
@@ -228,6 +232,18 @@ std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, c
             const qsizetype after = next != breaks.good.end() ? *next : count;
             const bool tooLong = widths.line(end, after).width > width + kSlack;
             if (tooLong) {
+                const qsizetype hyphenated =
+                    rules.hyphen > 0
+                        ? furthestFitting(widths, breaks.hyphens, first, available - rules.hyphen)
+                        : -1;
+                if (hyphenated > end) {
+                    FilledLine line = widths.line(first, hyphenated);
+                    line.width += rules.hyphen;
+                    line.hyphenated = true;
+                    lines.push_back(line);
+                    first = hyphenated;
+                    continue;
+                }
                 end = std::max(end, furthestFitting(widths, breaks.keepRules, first, available));
             } else if (tooLoose(characters, widths.line(first, end), available, rules.loosest)) {
                 // A closer break, or else the furthest good one with the
@@ -241,6 +257,19 @@ std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, c
                         furthestCompressed(widths, breaks.good, first, available);
                     end = std::max({end, closer, compressed});
                 }
+            }
+        }
+        if (end < 0 && rules.hyphen > 0) {
+            // Inside a word longer than a line: at a hyphenation point.
+            const qsizetype hyphenated =
+                furthestFitting(widths, breaks.hyphens, first, available - rules.hyphen);
+            if (hyphenated > first) {
+                FilledLine line = widths.line(first, hyphenated);
+                line.width += rules.hyphen;
+                line.hyphenated = true;
+                lines.push_back(line);
+                first = hyphenated;
+                continue;
             }
         }
         if (end < 0)

@@ -26,11 +26,12 @@ struct SetCharacter {
 };
 
 struct FilledLine {
-    qsizetype first = 0;  // its first character
-    qsizetype end = 0;    // one past its last, hanging blanks included
-    qsizetype inkEnd = 0; // one past its last character that is not a blank
-    qreal width = 0;      // its natural width, from its first ink to its last
-    bool last = false;    // the paragraph's last line
+    qsizetype first = 0;     // its first character
+    qsizetype end = 0;       // one past its last, hanging blanks included
+    qsizetype inkEnd = 0;    // one past its last character that is not a blank
+    qreal width = 0;         // its natural width, from its first ink to its last
+    bool last = false;       // the paragraph's last line
+    bool hyphenated = false; // ends inside a word, with a hyphen (counted in its width)
 };
 
 struct Breaks {
@@ -40,6 +41,8 @@ struct Breaks {
     // Those of keepRules that split no word or number: where a line that
     // would be too loose may end instead.
     std::vector<qsizetype> closer;
+    // Inside Latin words, where a hyphen may go (Hyphenation).
+    std::vector<qsizetype> hyphens;
 };
 
 // What a justified paragraph's lines keep to.
@@ -49,6 +52,8 @@ struct FillRules {
     // The paragraph's last line holds at least two characters besides its
     // closing marks, where the line before can spare one.
     bool noLoneCharacter = false;
+    // How wide a hyphen is at a line's end; 0: no hyphenation.
+    qreal hyphen = 0;
 };
 
 // The lines of a paragraph of `characters`, the first at most `firstWidth`
@@ -61,8 +66,9 @@ struct FillRules {
 // A line spread more than `rules.loosest` at each gap ends instead at the
 // furthest closer break that fits, when that is loose no more, or else at
 // the furthest good break that fits with its marks compressed (标点挤压);
-// a word longer than a whole line is cut where the line fills, never left
-// to stretch the line before it.
+// a word longer than a whole line is hyphenated where the line fills (or
+// cut there, when it has no hyphenation point that fits), never left to
+// stretch the line before it.
 std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, const Breaks& breaks,
                                   qreal firstWidth, qreal width, const FillRules& rules = {});
 

@@ -36,6 +36,9 @@ struct SetLine {
     qreal indent = 0; // where its first character starts, from the measure's start
     qreal width = 0;  // from its first character to the end of its last, as set
     qreal spread = 0; // what justification adds at each of its gaps
+    // Ends inside a word with a hyphen, drawn at the end of its width and
+    // not in its text, so that copying gives back the word whole.
+    bool hyphenated = false;
     int page = 0;
     int row = 0; // from the first row of its page
     // Its glyphs, positioned from the line's origin on its baseline along

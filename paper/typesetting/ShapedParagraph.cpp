@@ -310,6 +310,7 @@ void ShapedParagraph::findBreaks(BreakStyle style)
     breaks_.keepRules = toCharacters(found.keepRules);
     breaks_.anywhere = toCharacters(found.anywhere);
     breaks_.closer = toCharacters(found.closer);
+    breaks_.hyphens = toCharacters(found.hyphens);
 }
 
 } // namespace paper

@@ -111,6 +111,46 @@ TEST_P(InEachFace, ADashIsOneUnbrokenLineInItsPlace)
     EXPECT_EQ(dashes, 2);
 }
 
+// A long word broken at a hyphen: the hyphen is ink on the page, not a
+// character of the text layer, so that copying gives the word back whole.
+TEST_P(InEachFace, AHyphenIsDrawnButNotCopied)
+{
+    const QString word = QStringLiteral("Supercalifragilisticexpialidocious");
+    const QString body =
+        QStringLiteral("我们还有") + word + word + word + QStringLiteral("的回忆。");
+    paper::LetterOnPaper onPaper;
+    onPaper.text = QStringLiteral("亲爱的小红：\n") + body + QStringLiteral("\n  爱你的，\n张三");
+    onPaper.fileName = QStringLiteral("qtx.txt");
+    onPaper.face = GetParam();
+    const std::filesystem::path pdf = scratch() / "letter.pdf";
+    writeFileBytes(pdf, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+
+    QString raw = pdfRawText(pdf);
+    EXPECT_FALSE(raw.contains(QLatin1Char('-'))) << raw.toStdString();
+    raw.remove(QLatin1Char('\n'));
+    raw.remove(QLatin1Char(' ')); // poppler's blanks where Han meets Latin
+    EXPECT_TRUE(raw.contains(body)) << raw.toStdString();
+
+    // The first body line ends inside the word; the hyphen stands after its
+    // last letter, within the measure.
+    const QList<PdfCharLine> lines = pdfCharLines(pdf);
+    ASSERT_GE(lines.size(), 3);
+    const PdfChar& last = lines[1].chars.back();
+    ASSERT_TRUE(last.text[0].isLetter()) << lines[1].text().toStdString();
+    const qreal em = paper::kLetterPoints;
+    const QImage after = pdfPageArea(
+        pdf, last.page, 600, QRectF(last.box.right(), last.box.top(), 0.4 * em, last.box.height()));
+    int ink = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x)
+            ink += qGray(after.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    // A bar some 0.25 em by 0.06 em: at 600 dpi, about 29 × 7 pixels.
+    EXPECT_GT(ink, 100) << "no hyphen drawn";
+    EXPECT_LE(last.box.right() + 0.33 * em,
+              kPageWidth / 2 + paper::a4Page().measureWidth() / 2 + 0.1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faces, InEachFace,
                          ::testing::Values(paper::LetterFace::Song, paper::LetterFace::Kai),
                          [](const auto& info) {

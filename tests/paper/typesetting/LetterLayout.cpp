@@ -215,15 +215,30 @@ TEST_F(LetterLayout, AWordLongerThanALineLeavesNoLineBeforeItStretched)
         const auto layout = typesetter.layOut(
             {framed({body}).join(QLatin1Char('\n')), paper::LetterFace::Song, {}}, sheet.geometry);
         QString joined;
+        int hyphenated = 0;
         for (const paper::SetLine& line : layout->lines()) {
             if (line.role != letters::LineRole::Body)
                 continue;
             joined += line.text;
+            if (line.hyphenated) {
+                ++hyphenated;
+                // At a syllable of su-per-cal-ifrag-ilis-tic-ex-pi-ali-do-cious.
+                const qsizetype inWord = (joined.size() - 4) % word.size();
+                EXPECT_TRUE(
+                    QList<qsizetype>({2, 5, 8, 13, 17, 20, 22, 24, 27, 29}).contains(inWord))
+                    << line.text.toStdString();
+                EXPECT_TRUE(line.text.back().isLetter());
+                // Filled up to the measure, but for less than a syllable.
+                EXPECT_LE(line.indent + line.width, sheet.geometry.measureWidth() + 1e-6);
+                EXPECT_GT(line.indent + line.width,
+                          sheet.geometry.measureWidth() - 3 * sheet.geometry.em);
+            }
             if (line.justified()) {
                 EXPECT_LE(line.spread, 0.1 * sheet.geometry.em) << line.text.toStdString();
             }
         }
         EXPECT_EQ(joined, body);
+        EXPECT_GE(hyphenated, 1);
     }
 }
 
