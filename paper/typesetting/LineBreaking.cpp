@@ -197,7 +197,12 @@ bool isAsciiLetter(QChar character)
     return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
 }
 
-// The hyphenation points of every Latin word of `text`.
+// A shorter word fits any measure (18 characters at the least), as no
+// letter is wider than an em: it is never hyphenated.
+constexpr qsizetype kShortestHyphenated = 16;
+
+// The hyphenation points of every Latin word of `text` that may be longer
+// than a line.
 std::vector<qsizetype> hyphenationBreaks(QStringView text)
 {
     std::vector<qsizetype> found;
@@ -210,8 +215,10 @@ std::vector<qsizetype> hyphenationBreaks(QStringView text)
         qsizetype end = start;
         while (end < text.size() && isAsciiLetter(text[end]))
             ++end;
-        for (qsizetype point : hyphenationPoints(text.sliced(start, end - start)))
-            found.push_back(start + point);
+        if (end - start >= kShortestHyphenated) {
+            for (qsizetype point : hyphenationPoints(text.sliced(start, end - start)))
+                found.push_back(start + point);
+        }
         start = end;
     }
     return found;
