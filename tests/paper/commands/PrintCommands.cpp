@@ -3,18 +3,23 @@
 #include "paper/commands/PrintCommands.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
+#include "platform/ModalWindows.h"
 
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/PdfChars.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ScriptedFileDialogs.h"
 
+#include <QDialog>
 #include <QPageSize>
+#include <QPrintPreviewWidget>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,6 +93,35 @@ TEST_F(PrintCommands, TheLetterIsSetOnThePaperChosenInThePrintDialog)
                 << "not to the measure";
         }
         EXPECT_GT(justified, 10);
+    }
+}
+
+// The preview shows the paper last chosen in the print dialog: a letter of
+// 40 lines is two pages of A4 (26 rows) and three of A5 (18 rows).
+TEST_F(PrintCommands, ThePreviewFollowsThePaperChosenForPrinting)
+{
+    QStringList lines = {QStringLiteral("亲爱的小红：")};
+    for (int i = 1; i <= 40; ++i)
+        lines.append(QStringLiteral("第%1行：月亮代表我的心。").arg(i));
+    lines << QStringLiteral("  爱你的，") << QStringLiteral("            张三");
+    const paper::LetterOnPaper letter{lines.join(QLatin1Char('\n')), QStringLiteral("qtx.txt")};
+    const auto previewedPages = [&] {
+        int pages = -1;
+        platform::driveNextModal([&](QDialog& dialog) {
+            if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+                pages = preview->pageCount();
+            dialog.reject();
+        });
+        paper::previewLetter(&window, typesetter, letter);
+        return pages;
+    };
+    const QString file = QString::fromStdString((scratch() / "printed.pdf").string());
+    for (const auto& [chosen, pages] :
+         {std::pair{QPageSize::A4, 2}, std::pair{QPageSize::A5, 3}, std::pair{QPageSize::A4, 2}}) {
+        printers.printToPdf(file, chosen);
+        paper::printLetterOnChosenPrinter(&window, typesetter, letter);
+        EXPECT_EQ(pdfPages(scratch() / "printed.pdf"), pages);
+        EXPECT_EQ(previewedPages(), pages);
     }
 }
 
