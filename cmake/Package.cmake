@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dedar.example.org/")
 # plugin, and HarfBuzz's subsetter and fontconfig for the letter's font
 # cut on paper.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, libqt6gui6, libqt6core6, libqt6printsupport6, qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, libharfbuzz-subset0, libfontconfig1")
+    "libqt6widgets6, libqt6gui6, libqt6core6, libqt6printsupport6, qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, libharfbuzz-subset0, libfontconfig1, libhyphen0, hyphen-en-us")
 # The C and C++ libraries, with the versions the binaries need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Typing Chinese needs an input method; Qt 6 talks to ibus on its own and

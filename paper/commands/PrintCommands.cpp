@@ -8,6 +8,7 @@
 #include "paper/sheets/PdfMetadata.h"
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/PaperError.h"
 #include "paper/typesetting/Typesetter.h"
 
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPaintEngine>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QWidget>
 
@@ -79,6 +82,59 @@ QString proposedPrintFile(const LetterOnPaper& letter)
     return QDir::current().absoluteFilePath(exportFileName(letter.fileName, QStringLiteral("pdf")));
 }
 
+// The paper chosen in the print dialog, the geometry the letter is set
+// on there: A4, A5, B5 or Letter, and A4 for any other.
+PrintedPaper paperOf(const QPrinter& printer)
+{
+    switch (printer.pageLayout().pageSize().id()) {
+    case QPageSize::A5:
+        return PrintedPaper::A5;
+    case QPageSize::B5:
+        return PrintedPaper::B5;
+    case QPageSize::Letter:
+        return PrintedPaper::Letter;
+    default:
+        return PrintedPaper::A4;
+    }
+}
+
+QPageSize::PageSizeId pageSizeOf(PrintedPaper paper)
+{
+    switch (paper) {
+    case PrintedPaper::A5:
+        return QPageSize::A5;
+    case PrintedPaper::B5:
+        return QPageSize::B5;
+    case PrintedPaper::Letter:
+        return QPageSize::Letter;
+    case PrintedPaper::A4:
+        break;
+    }
+    return QPageSize::A4;
+}
+
+// The paper last chosen in the print dialog, which the preview shows.
+PrintedPaper& lastChosenPaper()
+{
+    static PrintedPaper paper = PrintedPaper::A4;
+    return paper;
+}
+
+// Prints `letter` on `printer`, laid out for its paper unless `layout`
+// already is.
+bool printOnItsPaper(QPrinter& printer, Typesetter& typesetter, const LetterLayout& layout,
+                     const LetterOnPaper& letter, const ProgressReport& progress)
+{
+    const PrintedPaper paper = paperOf(printer);
+    lastChosenPaper() = paper;
+    const PageGeometry page = pageGeometryFor(letter.paper, paper);
+    if (page.sheetWidth == layout.geometry().sheetWidth &&
+        page.sheetHeight == layout.geometry().sheetHeight)
+        return printLetter(printer, layout, letter, progress);
+    const std::unique_ptr<LetterLayout> onItsPaper = typesetter.layOut(letter.typeset(), page);
+    return printLetter(printer, *onItsPaper, letter, progress);
+}
+
 } // namespace
 
 bool printLetter(QPrinter& printer, const LetterLayout& layout, const LetterOnPaper& letter,
@@ -114,17 +170,20 @@ QString printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
     if (!printer)
         return {};
     ProgressDialog progress(parent, QStringLiteral("打印"), ProgressDialog::Sheets::Pages);
-    if (!printLetter(*printer, *layout, letter, progress.reporter()))
+    if (!printOnItsPaper(*printer, typesetter, *layout, letter, progress.reporter()))
         return {};
     return filePrintedTo(*printer);
 }
 
 QString previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter)
 {
+    const PrintedPaper paper =
+        letter.paper == Paper::EightLine ? PrintedPaper::A4 : lastChosenPaper();
     const std::unique_ptr<LetterLayout> owned =
-        typesetter.layOut(letter.typeset(), pageGeometryFor(letter.paper));
+        typesetter.layOut(letter.typeset(), pageGeometryFor(letter.paper, paper));
     const LetterLayout& layout = *owned;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(pageSizeOf(paper)));
     PreviewDialog dialog(&printer, letter.fileName, parent);
     QObject::connect(&dialog, &PreviewDialog::paintRequested, &dialog, [&](QPrinter* preview) {
         platform::guarded(&dialog, [&] {
@@ -148,7 +207,7 @@ QString previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPap
             if (!chosen)
                 return;
             ProgressDialog progress(&dialog, QStringLiteral("打印"), ProgressDialog::Sheets::Pages);
-            if (printLetter(*chosen, layout, letter, progress.reporter())) {
+            if (printOnItsPaper(*chosen, typesetter, layout, letter, progress.reporter())) {
                 printedTo = filePrintedTo(*chosen);
                 dialog.accept();
             }

@@ -17,15 +17,16 @@ class Typesetter;
 
 // The print command: asks for a printer (choosePrinter(), proposing the
 // letter's PDF name in the current folder for printing to a file) and
-// prints the letter there; cancelling prints nothing. Printing that takes
-// longer than half a second shows a progress dialog. Gives the file
-// printed to, if any.
+// prints the letter there, set on the paper chosen in the print dialog
+// (A4, A5, B5 or Letter; A4 for any other, and for 八行笺); cancelling
+// prints nothing. Printing that takes longer than half a second shows a
+// progress dialog. Gives the file printed to, if any.
 QString printLetterOnChosenPrinter(QWidget* parent, Typesetter& typesetter,
                                    const LetterOnPaper& letter);
 
 // The preview command: the letter's print preview (PreviewDialog), shown
-// modally (runModal()). Its print action prints as the print command does
-// and closes it; closing it prints nothing. Drawing the pages that takes
+// modally (runModal()), on the paper last chosen in the print dialog. Its print action prints as
+// the print command does and closes it; closing it prints nothing. Drawing the pages that takes
 // longer than half a second shows a progress dialog; cancelling it closes
 // the preview. Gives the file its print action printed to, if any.
 QString previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPaper& letter);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPainter>
 #include <QRawFont>
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
@@ -39,6 +40,18 @@ void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page)
                          run);
 }
 
+// A hyphen drawn as a shape, not a glyph: it is in no text layer.
+void drawHyphen(QPainter& painter, const PageGeometry& geometry, const SetLine& line)
+{
+    const qreal em = geometry.em;
+    const qreal baseline = geometry.baselineOf(line.row);
+    const qreal end = line.indent + line.width;
+    const QRectF hyphen = QRectF(geometry.at(baseline - 0.3 * em, end - (kHyphenWidth - 0.04) * em),
+                                 geometry.at(baseline - 0.24 * em, end - 0.04 * em))
+                              .normalized();
+    painter.fillRect(hyphen, painter.pen().color());
+}
+
 } // namespace
 
 void drawPageText(QPainter& painter, const LetterLayout& layout, int page)
@@ -62,20 +75,27 @@ void drawRows(QPainter& painter, const LetterLayout& layout, int page, int first
         if (line->row - firstRow >= rows)
             break;
         const QPointF origin = geometry.at(geometry.baselineOf(line->row), line->indent);
-        for (const QGlyphRun& run : line->runs)
-            painter.drawGlyphRun(origin, run);
-        for (const StretchedGlyph& dash : line->stretched) {
-            painter.save();
-            painter.translate(origin + dash.at);
-            if (dash.turned) {
-                painter.rotate(90);
-                painter.scale(dash.stretch, 1);
-            } else {
-                painter.setTransform(geometry.stretchedAlong(dash.stretch), true);
+        // In reading order, so that a PDF's text layer keeps it.
+        auto dash = line->stretched.begin();
+        for (std::size_t run = 0; run <= line->runs.size(); ++run) {
+            for (; dash != line->stretched.end() && dash->beforeRun <= static_cast<int>(run);
+                 ++dash) {
+                painter.save();
+                painter.translate(origin + dash->at);
+                if (dash->turned) {
+                    painter.rotate(90);
+                    painter.scale(dash->stretch, 1);
+                } else {
+                    painter.setTransform(geometry.stretchedAlong(dash->stretch), true);
+                }
+                painter.drawGlyphRun(QPointF(0, 0), dash->run);
+                painter.restore();
             }
-            painter.drawGlyphRun(QPointF(0, 0), dash.run);
-            painter.restore();
+            if (run < line->runs.size())
+                painter.drawGlyphRun(origin, line->runs[run]);
         }
+        if (line->hyphenated)
+            drawHyphen(painter, geometry, *line);
     }
 }
 

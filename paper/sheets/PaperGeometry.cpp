@@ -4,9 +4,9 @@
 
 namespace paper {
 
-PageGeometry pageGeometryFor(Paper paper)
+PageGeometry pageGeometryFor(Paper paper, PrintedPaper printed)
 {
-    return paper == Paper::EightLine ? eightLinePage() : a4Page();
+    return paper == Paper::EightLine ? eightLinePage() : printedPage(printed);
 }
 
 PageGeometry pictureGeometryFor(Paper paper)

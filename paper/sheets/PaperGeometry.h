@@ -9,8 +9,9 @@
 // picture.
 namespace paper {
 
-// For printing, the preview and the PDF.
-PageGeometry pageGeometryFor(Paper paper);
+// For printing and the preview on `printed` paper, and for the PDF (A4).
+// 八行笺 is an A4 sheet whatever the printer holds.
+PageGeometry pageGeometryFor(Paper paper, PrintedPaper printed = PrintedPaper::A4);
 // For the pictures, exported or copied.
 PageGeometry pictureGeometryFor(Paper paper);
 

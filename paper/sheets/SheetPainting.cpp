@@ -79,8 +79,12 @@ bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Pap
     // The whole sheet is drawn on, so that nothing in the margins (the
     // double rules, the page number, the cloud) is cut off, as the print
     // preview would cut it.
-    QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 25, 25, 25),
-                     QPageLayout::Millimeter);
+    const PageGeometry& geometry = layout.geometry();
+    const QPageSize size(QSizeF(geometry.sheetWidth, geometry.sheetHeight), QPageSize::Point,
+                         QString(), QPageSize::FuzzyMatch);
+    const qreal margin = geometry.top;
+    QPageLayout page(size, QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
+                     QPageLayout::Point);
     page.setMode(QPageLayout::FullPageMode);
     device.setPageLayout(page);
     QPainter painter;

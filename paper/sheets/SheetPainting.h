@@ -14,10 +14,10 @@ namespace paper {
 
 class LetterLayout;
 
-// Sets `device` to A4 and draws each page of `layout` on `paper` there,
-// telling `progress` after each page. When it says stop, no further page
-// is drawn, the painting is ended and false returned. Raises PaperError
-// naming `deviceName` when drawing cannot start or finish on it.
+// Sets `device` to the page of `layout`'s geometry and draws each page of `layout` on `paper`
+// there, telling `progress` after each page. When it says stop, no further page is drawn, the
+// painting is ended and false returned. Raises PaperError naming `deviceName` when drawing cannot
+// start or finish on it.
 bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
                       const QString& deviceName, const ProgressReport& progress);
 

@@ -46,7 +46,7 @@ public:
         run.setRawFont(font_);
         run.setGlyphIndexes(glyphs_);
         run.setPositions(positions_);
-        into_.push_back({run, origin_, stretch_, turned_});
+        into_.push_back({.run = run, .at = origin_, .stretch = stretch_, .turned = turned_});
         glyphs_.clear();
         positions_.clear();
     }

@@ -43,6 +43,12 @@ public:
         glyphs_.clear();
         positions_.clear();
     }
+    // How many runs are finished, after finishing the one begun.
+    int finished()
+    {
+        finish();
+        return static_cast<int>(runs_.size());
+    }
     std::vector<QGlyphRun> take()
     {
         finish();
@@ -94,20 +100,41 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
     const qreal indent = paragraph.indent * em;
     const qreal rightInset = paragraph.rightInset * em;
     const qreal first = measure - indent - rightInset;
+    FillRules rules;
+    if (paragraph.alignment == Alignment::Justified) {
+        rules.loosest = kLoosestSpread * em;
+        rules.noLoneCharacter = true;
+        rules.hyphen = kHyphenWidth * em;
+    }
     const std::vector<FilledLine> filled =
-        fillLines(shaped.setting(), shaped.breaks(), first, measure - rightInset);
+        fillLines(shaped.setting(), shaped.breaks(), first, measure - rightInset, rules);
     for (std::size_t i = 0; i < filled.size(); ++i) {
         const FilledLine& line = filled[i];
         const qreal available = i == 0 ? first : measure - rightInset;
-        const bool justified = paragraph.alignment == Alignment::Justified && !line.last;
-        const qreal extra = justified ? std::max<qreal>(0, available - line.width) : 0;
+        const qsizetype gaps = spreadGaps(shaped.setting(), line);
+        // A line that no break keeps within the looseness allowed, as one
+        // before a long number, is set at its natural width rather than
+        // spread further.
+        const bool inside = paragraph.alignment == Alignment::Justified && !line.last;
+        const bool justified =
+            inside && available - line.width <= rules.loosest * static_cast<qreal>(gaps) + 1e-6;
+        // A line compressed to fit, justified or the paragraph's last,
+        // gives up no more than its marks can.
+        const qreal extra =
+            justified || line.width > available
+                ? std::max(available - line.width, -lineShrink(shaped.setting(), line))
+                : 0;
         SetLine onPaper;
         onPaper.role = paragraph.role;
-        onPaper.kind = justified ? LineKind::Justified : LineKind::Natural;
+        onPaper.hyphenated = line.hyphenated;
+        onPaper.kind = justified ? LineKind::Justified
+                       : inside  ? LineKind::Ragged
+                                 : LineKind::Natural;
         onPaper.width = line.width + extra;
+        onPaper.spread = gaps > 0 ? extra / static_cast<qreal>(gaps) : 0;
         onPaper.indent = i == 0 ? indent : 0;
         if (paragraph.alignment == Alignment::Right)
-            onPaper.indent = measure - rightInset - line.width;
+            onPaper.indent = measure - rightInset - onPaper.width;
         if (line.inkEnd > line.first) {
             const auto& characters = shaped.characters();
             const ShapedCharacter& from = characters[static_cast<std::size_t>(line.first)];
@@ -142,7 +169,10 @@ void LetterLayout::placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped,
                 one.setRawFont(font);
                 one.setGlyphIndexes({glyph});
                 one.setPositions({QPointF(0, 0)});
-                onPaper.stretched.push_back({one, at, character.stretch});
+                onPaper.stretched.push_back({.run = one,
+                                             .at = at,
+                                             .stretch = character.stretch,
+                                             .beforeRun = runs.finished()});
             } else {
                 runs.add(font, character.font, glyph, at);
             }

@@ -15,6 +15,12 @@
 namespace paper {
 
 struct FilledLine;
+
+// The most a justified line is spread at each gap, in ems, unless no
+// other break keeps the rules.
+constexpr qreal kLoosestSpread = 0.1;
+// A hyphen at the end of a line that breaks a long Latin word, in ems.
+constexpr qreal kHyphenWidth = 0.33;
 struct FormParagraph;
 
 class LetterLayout {

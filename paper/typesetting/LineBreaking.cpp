@@ -1,16 +1,27 @@
 #include "LineBreaking.h"
 
+#include "Hyphenation.h"
+
 #include <QString>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace paper {
 
 namespace {
 
 const QChar kEmDash(0x2014);
+
+// What counts or dates with the number before it: "2 月", "17 次".
+bool isUnitOfANumber(QChar character)
+{
+    static constexpr char16_t kUnits[] = u"年月日时分秒%％℃岁次天个";
+    return std::find(std::begin(kUnits), std::end(kUnits) - 1, character.unicode()) !=
+           std::end(kUnits) - 1;
+}
 
 // Whether a line may begin at `at`: with ink that may begin a line, after
 // something that is not opening punctuation (its blanks aside), and not in
@@ -24,6 +35,8 @@ bool keepsTheRules(QStringView text, qsizetype at)
     qsizetype last = at - 1;
     while (last > 0 && isBlank(text[last]))
         --last;
+    if (isUnitOfANumber(text[at]) && text[last].isDigit())
+        return false;
     return !isOpeningPunctuation(text[last]);
 }
 
@@ -85,6 +98,25 @@ bool cannotStartLine(QChar character)
     return isAmong(kBelonging, character) || isClosingPunctuation(character);
 }
 
+bool isHan(char32_t character)
+{
+    return QChar::script(character) == QChar::Script_Han;
+}
+
+bool isChinese(QChar character)
+{
+    const char16_t code = character.unicode();
+    return isHan(character.unicode()) || (code >= 0x3000 && code < 0x3040) ||
+           (code >= 0xff00 && code < 0xff60) || code == 0x2014 || code == 0x2026;
+}
+
+// A line is not broken between two of these unless nothing else fits.
+bool holdsAWord(QChar character)
+{
+    return !isBlank(character) && !isChinese(character) && character.unicode() < 0x2000 &&
+           !isOpeningPunctuation(character);
+}
+
 bool isBlank(QChar character)
 {
     return character == QLatin1Char(' ') || character == QChar(0x3000);
@@ -111,19 +143,96 @@ std::vector<qsizetype> keepingTheRules(QStringView text, const std::vector<qsize
     return kept;
 }
 
+bool isCurlyOpening(QChar character)
+{
+    return character == QChar(0x201c) || character == QChar(0x2018);
+}
+
+bool isCurlyClosing(QChar character)
+{
+    return character == QChar(0x201d) || character == QChar(0x2019);
+}
+
+// Qt's line breaking holds curly quotes to both neighbours, as they are
+// ambiguous in Latin text; among Han they open and close as （ and ）.
+bool breaksAtAQuote(QStringView text, qsizetype at)
+{
+    if (isCurlyOpening(text[at]))
+        return isChinese(text[at - 1]) || isCurlyClosing(text[at - 1]);
+    if (isCurlyClosing(text[at - 1]))
+        return isChinese(text[at]) ||
+               (isCurlyOpening(text[at]) && at + 1 < text.size() && isChinese(text[at + 1]));
+    return false;
+}
+
 std::vector<qsizetype> goodBreaks(QStringView text, BreakStyle style,
                                   const std::vector<qsizetype>& between)
 {
+    std::vector<qsizetype> found;
     if (style == BreakStyle::Name) {
-        std::vector<qsizetype> found;
         for (qsizetype at : between) {
             if (endsAName(text, at) && keepsTheRules(text, at))
                 found.push_back(at);
         }
         return found;
     }
-    return boundaries(text, QTextBoundaryFinder::Line,
-                      [&](qsizetype at) { return keepsTheRules(text, at); });
+    const std::vector<qsizetype> qt = boundaries(
+        text, QTextBoundaryFinder::Line, [&](qsizetype at) { return keepsTheRules(text, at); });
+    auto next = qt.begin();
+    for (qsizetype at : between) {
+        while (next != qt.end() && *next < at)
+            found.push_back(*next++);
+        if (next != qt.end() && *next == at)
+            found.push_back(*next++);
+        else if (breaksAtAQuote(text, at) && keepsTheRules(text, at))
+            found.push_back(at);
+    }
+    found.insert(found.end(), next, qt.end());
+    return found;
+}
+
+bool isAsciiLetter(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+}
+
+// A shorter word fits any measure (18 characters at the least), as no
+// letter is wider than an em: it is never hyphenated.
+constexpr qsizetype kShortestHyphenated = 16;
+
+// The hyphenation points of every Latin word of `text` that may be longer
+// than a line.
+std::vector<qsizetype> hyphenationBreaks(QStringView text)
+{
+    std::vector<qsizetype> found;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        if (!isAsciiLetter(text[start])) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && isAsciiLetter(text[end]))
+            ++end;
+        if (end - start >= kShortestHyphenated) {
+            for (qsizetype point : hyphenationPoints(text.sliced(start, end - start)))
+                found.push_back(start + point);
+        }
+        start = end;
+    }
+    return found;
+}
+
+std::vector<qsizetype> closerBreaks(QStringView text, const std::vector<qsizetype>& keepRules)
+{
+    std::vector<qsizetype> found;
+    found.reserve(keepRules.size());
+    for (qsizetype at : keepRules) {
+        if (!(holdsAWord(text[at - 1]) && holdsAWord(text[at])))
+            found.push_back(at);
+    }
+    return found;
 }
 
 } // namespace
@@ -136,6 +245,8 @@ Breaks breaksBetween(QStringView text, BreakStyle style, const std::vector<qsize
     if (style == BreakStyle::Name && breaks.good.empty())
         breaks.good = goodBreaks(text, BreakStyle::Prose, between);
     breaks.keepRules = keepingTheRules(text, between);
+    breaks.closer = closerBreaks(text, breaks.keepRules);
+    breaks.hyphens = hyphenationBreaks(text);
     breaks.anywhere = between;
     return breaks;
 }

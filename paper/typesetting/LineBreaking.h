@@ -9,7 +9,9 @@
 // Where a paragraph may break into lines, by Qt's line breaking with the
 // rules of Chinese typesetting on top (避头尾): no line begins with closing
 // punctuation or another mark that cannot start a line, none ends with
-// opening punctuation, and "——" is never split.
+// opening punctuation, "——" is never split, nor a number from the unit or
+// date character after it (年 月 日 时 分 秒 % ℃ 岁 次 天 个). Among Han, curly
+// quotes break as the marks they are: “ ‘ opening, ” ’ closing.
 namespace paper {
 
 // Closing punctuation, that never begins a line: ，。、；：？！）》」』”’
@@ -20,6 +22,13 @@ bool isOpeningPunctuation(QChar character);
 // What never begins a line: closing punctuation, and the marks that belong
 // to what stands before them: % ‰ ℃ · 〃.
 bool cannotStartLine(QChar character);
+
+bool isHan(char32_t character);
+// Han, or a full-width mark of Chinese text.
+bool isChinese(QChar character);
+// Letters, digits and the marks of Latin text that join them into a word
+// or a number, as "3.5" or "don't".
+bool holdsAWord(QChar character);
 
 // The blanks a letter indents with: ASCII and ideographic spaces.
 bool isBlank(QChar character);

@@ -5,22 +5,49 @@
 
 namespace paper {
 
-PageGeometry a4Page()
+namespace {
+
+// A printed page of `width` × `height` mm, `measure` characters of 14 pt
+// to the line, centred, with `margin` mm above the first rule and at least
+// as much under the last, the page number `numberFromFoot` mm above the
+// foot.
+PageGeometry printedPage(qreal width, qreal height, int measure, qreal margin, qreal numberFromFoot)
 {
     PageGeometry page;
-    page.sheetWidth = 210 * kPointsPerMm;
-    page.sheetHeight = 297 * kPointsPerMm;
+    page.sheetWidth = width * kPointsPerMm;
+    page.sheetHeight = height * kPointsPerMm;
     page.em = kLetterPoints;
-    page.measure = 32;
+    page.measure = measure;
     page.pitch = kLinePitch;
     page.baselineAboveRule = 0.34 * kLetterPoints;
-    const qreal margin = 25 * kPointsPerMm;
-    page.top = margin;
+    page.top = margin * kPointsPerMm;
     page.rowsPerPage =
-        static_cast<int>(std::floor((page.sheetHeight - 2 * margin) / page.pitch + 1e-9));
+        static_cast<int>(std::floor((page.sheetHeight - 2 * page.top) / page.pitch + 1e-9));
     page.pageNumberSize = 9;
-    page.pageNumberFromBottom = 13 * kPointsPerMm;
+    page.pageNumberFromBottom = numberFromFoot * kPointsPerMm;
     return page;
+}
+
+} // namespace
+
+PageGeometry printedPage(PrintedPaper paper)
+{
+    switch (paper) {
+    case PrintedPaper::A5:
+        return printedPage(148, 210, 22, 20, 10);
+    case PrintedPaper::B5:
+        return printedPage(176, 250, 27, 22, 11);
+    case PrintedPaper::Letter:
+        return printedPage(215.9, 279.4, 32, 25, 13);
+    case PrintedPaper::A4:
+        break;
+    }
+    return printedPage(210, 297, 32, 25, 13);
+}
+
+PageGeometry a4Page()
+{
+    return printedPage(PrintedPaper::A4);
 }
 
 PageGeometry phonePicture()

@@ -97,6 +97,22 @@ constexpr qreal kLinePitch = kLetterPoints * 1.9;
 // which it counts in thousands.
 constexpr int kMaxPictureHeight = 16000;
 
+// The papers a letter is printed on.
+enum class PrintedPaper {
+    A4,
+    A5,
+    B5, // ISO, 176 × 250 mm
+    Letter,
+};
+
+// A printed page, its measure a whole number of characters of 14 pt and
+// its margins chosen for its size:
+//   A4      210 × 297 mm   32 characters, 25 mm above and below
+//   A5      148 × 210 mm   22 characters, 20 mm
+//   B5      176 × 250 mm   27 characters, 22 mm
+//   Letter  8.5 × 11 in    32 characters, 25 mm
+PageGeometry printedPage(PrintedPaper paper);
+
 // A4, 32 characters of 14 pt to the line, the top and foot margins 25 mm.
 PageGeometry a4Page();
 

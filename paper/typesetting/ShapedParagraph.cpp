@@ -5,6 +5,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace paper {
 
@@ -19,26 +21,29 @@ enum class MarkKind {
     Centred, // in a column, ink in the middle of its cell (：！？ as faces set them)
 };
 
+bool isDash(char32_t character)
+{
+    return character == 0x2014 || character == 0x2015;
+}
+
 // The full-width marks of Chinese text: each is set in a cell of one em,
 // its ink on the side of the cell that faces the text it belongs to.
 bool isChineseMark(char32_t character)
 {
-    return character >= 0x2000 &&
-           (isClosingPunctuation(QChar(character)) || isOpeningPunctuation(QChar(character)) ||
-            character == 0x2014 || character == 0x2015);
+    return character >= 0x2000 && (isClosingPunctuation(QChar(character)) ||
+                                   isOpeningPunctuation(QChar(character)) || isDash(character));
 }
 
-bool isHan(char32_t character)
-{
-    return QChar::script(character) == QChar::Script_Han;
-}
-
-// Latin letters and digits, which stand a quarter em from Han.
+// Latin letters, digits and the marks that go with them (%, &, ...),
+// which stand a quarter em from Han.
 bool isLatinOrDigit(char32_t character)
 {
     if (character < 0x80)
         return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z') ||
-               (character >= 'A' && character <= 'Z');
+               (character >= 'A' && character <= 'Z') ||
+               std::u32string_view(U"%&#@$+=*~").find(character) != std::u32string_view::npos;
+    if (character == U'‰')
+        return true;
     return QChar::script(character) == QChar::Script_Latin && QChar::isLetter(character);
 }
 
@@ -83,9 +88,12 @@ void ShapedParagraph::shape(const SizedFace& face)
     std::vector<QPointF> advances(glyphs_.size());
     face.font.advancesForGlyphIndexes(glyphs_.data(), advances.data(), count,
                                       QRawFont::UseDesignMetrics);
+    // The face's metrics come rounded to 1/64 of a pixel, so a full-width
+    // glyph may be a hair short of its cell: the grid is whole ems.
     advances_.reserve(advances.size());
     for (const QPointF& advance : advances)
-        advances_.push_back(advance.x());
+        advances_.push_back(std::abs(advance.x() - face.em) <= face.em / 256 ? face.em
+                                                                             : advance.x());
 
     // A character is a code point with the marks that combine with it; a
     // letter holds no clusters more complex than that.
@@ -234,16 +242,23 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
         const QStringView text = QStringView(text_).sliced(character.start, character.length);
         const char32_t first = firstCodePoint(text);
         if (character.length == 1 && isChineseMark(first) && character.glyphCount == 1) {
-            // A mark narrower than its cell, as the quotes of some Kai faces
-            // are, takes the whole cell; a dash is drawn across it.
-            if (set.width < em * 0.98) {
-                if (first == 0x2014 || first == 0x2015) {
-                    character.stretch = em / set.width;
-                } else if (isOpeningPunctuation(text[0])) {
+            // A dash is drawn with its ink across the whole cell and a
+            // little over, so that "——" is one unbroken line. A mark narrower
+            // than its cell, as the quotes of some Kai faces are, takes the
+            // whole cell.
+            if (isDash(first)) {
+                const QRectF drawn = ink(character);
+                // Over by at least half its thickness, for a face whose
+                // dash has round ends.
+                const qreal over = drawn.height() / 2 + em * 0.01;
+                character.stretch = drawn.width() > 0 ? (em + 2 * over) / drawn.width() : 1;
+                character.inkOffset = -over - drawn.left() * character.stretch;
+                set.width = em;
+            } else if (set.width < em * 0.98) {
+                if (isOpeningPunctuation(text[0]))
                     character.inkOffset = em - set.width;
-                } else if (!isClosingPunctuation(text[0])) {
+                else if (!isClosingPunctuation(text[0]))
                     character.inkOffset = (em - set.width) / 2;
-                }
                 set.width = em;
             }
             if (isOpeningPunctuation(text[0]) && ink(character).left() >= half - em * 0.02)
@@ -256,6 +271,13 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
         // Digits across a cell take it whole, set solid like Han.
         if (character.column == InColumn::Across)
             set.width = em;
+        set.closing = isClosingPunctuation(text[0]);
+        if (i > 0) {
+            const ShapedCharacter& before = characters_[i - 1];
+            const QChar end = text_[before.start + before.length - 1];
+            set.joined = (holdsAWord(end) && holdsAWord(text[0])) ||
+                         (isDash(end.unicode()) && isDash(first));
+        }
         if (i > 0 && !solid && character.column != InColumn::Across &&
             characters_[i - 1].column != InColumn::Across) {
             const ShapedCharacter& before = characters_[i - 1];
@@ -269,7 +291,14 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
     // mark before another mark gives up its right half, an opening mark
     // after another opening mark (in a column, or a centred one) its left
     // half.
+    const auto exclaims = [&](std::size_t i) {
+        const QChar mark = text_[characters_[i].start];
+        return mark == QChar(0xff01) || mark == QChar(0xff1f);
+    };
     for (std::size_t i = 0; i + 1 < characters_.size(); ++i) {
+        // "！！！" keeps its cells, or it reads as "!!!".
+        if (exclaims(i) && exclaims(i + 1))
+            continue;
         if (kinds[i] == MarkKind::Closing && kinds[i + 1] != MarkKind::None) {
             set_[i].width -= squeeze;
         } else if ((kinds[i] == MarkKind::Opening || kinds[i] == MarkKind::Centred) &&
@@ -279,10 +308,27 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
         }
     }
     // A closing mark that ends a line may stand at half width there (its
-    // ink keeps inside the measure, where the line ends).
+    // ink keeps inside the measure, where the line ends), and a hair less. Inside a line
+    // that would be too loose, a mark in a full cell may give up its blank
+    // half, and a gap between Han and Latin half of itself.
     for (std::size_t i = 0; i < characters_.size(); ++i) {
-        if (kinds[i] == MarkKind::Closing && set_[i].width > em - 1e-9)
-            set_[i].endTrim = squeeze;
+        SetCharacter& set = set_[i];
+        const bool full = set.width > em - 1e-9;
+        if (kinds[i] == MarkKind::Closing && full) {
+            // All of its blank but a hair, where nothing follows it.
+            set.endTrim = std::min(em * 0.51, em - ink(characters_[i]).right());
+            set.shrink = squeeze;
+        } else if (kinds[i] == MarkKind::Opening && full) {
+            // Flush at a line's start, as its blank half would look like
+            // an indent.
+            set.startTrim = squeeze;
+            if (i == 0 || kinds[i - 1] == MarkKind::None) {
+                set.shrink = squeeze;
+                set.opening = true;
+            }
+        } else if (set.gapBefore > 0) {
+            set.shrink = set.gapBefore / 2;
+        }
     }
 }
 
@@ -311,6 +357,8 @@ void ShapedParagraph::findBreaks(BreakStyle style)
     breaks_.good = toCharacters(found.good);
     breaks_.keepRules = toCharacters(found.keepRules);
     breaks_.anywhere = toCharacters(found.anywhere);
+    breaks_.closer = toCharacters(found.closer);
+    breaks_.hyphens = toCharacters(found.hyphens);
 }
 
 } // namespace paper

@@ -12,6 +12,7 @@
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/LineBreaking.h"
 #include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/SetLine.h"
 #include "paper/typesetting/Typesetter.h"
 
 #include "tests/support/FileBytes.h"
@@ -28,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace letter_on_a4 {
 
 using namespace testing_support;
@@ -38,6 +41,13 @@ inline const qreal kLeft = (kPage.sheetWidth - kPage.measureWidth()) / 2;
 inline const qreal kRight = kLeft + kPage.measureWidth();
 // Where poppler's boxes are measured to.
 constexpr qreal kWithin = 0.05 * paper::kLetterPoints;
+
+inline QString withoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text.remove(QChar(0x3000));
+    return text;
+}
 
 class LetterOnA4 : public InScratchDirectory {
 protected:
@@ -53,6 +63,20 @@ protected:
         writeFileBytes(path, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
         return path;
     }
+
+    // The lines of `letter` on A4 that no break keeps within the looseness
+    // allowed, set ragged, without their blanks.
+    QStringList raggedIn(const QStringList& letter, QDate date = {},
+                         paper::LetterFace face = paper::LetterFace::Song)
+    {
+        QStringList ragged;
+        const auto layout = typesetter.layOut({letter.join(QLatin1Char('\n')), face, date}, kPage);
+        for (const paper::SetLine& line : layout->lines()) {
+            if (line.kind == paper::LineKind::Ragged)
+                ragged.append(withoutBlanks(line.text));
+        }
+        return ragged;
+    }
 };
 
 // A letter around `body`: salutation, closing and signature.
@@ -60,13 +84,6 @@ inline QStringList framed(const QStringList& body)
 {
     return QStringList{QStringLiteral("亲爱的小红：")} + body +
            QStringList{QStringLiteral("  爱你的，"), QStringLiteral("            张三")};
-}
-
-inline QString withoutBlanks(QString text)
-{
-    text.remove(QLatin1Char(' '));
-    text.remove(QChar(0x3000));
-    return text;
 }
 
 // The lines of `pdf` but the page numbers in the foot margin.
@@ -122,9 +139,21 @@ inline qreal inkRight(const TextBox& line)
     return line.box.right() - (trimmed ? 0.49 * kEm : 0);
 }
 
+// Where a line's ink starts: an opening mark at its start stands flush,
+// its blank half before the measure.
+inline qreal inkLeft(const TextBox& line)
+{
+    const bool trimmed = !line.text.isEmpty() && paper::isOpeningPunctuation(line.text.front()) &&
+                         line.text.front().unicode() >= 0x2000;
+    return line.box.left() + (trimmed ? 0.49 * kEm : 0);
+}
+
 // Checks every line of `letter` on paper against the letter's form.
+//
+// Every line of a paragraph but its last reaches the measure's end, but
+// those of `ragged` (raggedIn()), which fall short of it.
 inline void expectLetterForm(const QStringList& letter, const std::filesystem::path& pdf,
-                             bool dated)
+                             bool dated, const QStringList& ragged = {})
 {
     const QList<LineOfLetter> lines = matched(letter, pdf);
     ASSERT_FALSE(lines.isEmpty());
@@ -134,23 +163,30 @@ inline void expectLetterForm(const QStringList& letter, const std::filesystem::p
         SCOPED_TRACE(line.box.text.toStdString());
         const QString& source = letter[line.letterLine];
         if (line.letterLine == 0) {
-            EXPECT_NEAR(line.box.box.left(), kLeft, kWithin) << "the salutation is flush left";
+            EXPECT_NEAR(inkLeft(line.box), kLeft, kWithin) << "the salutation is flush left";
         } else if (line.letterLine == closing) {
-            EXPECT_NEAR(line.box.box.left(), kLeft + 2 * kEm, kWithin);
+            EXPECT_NEAR(inkLeft(line.box), kLeft + 2 * kEm, kWithin);
         } else if (line.letterLine == signature) {
             EXPECT_NEAR(inkRight(line.box), kRight - 2 * kEm, kWithin);
         } else {
             const bool indented = !paper::indentOf(source).isEmpty();
-            EXPECT_NEAR(line.box.box.left(), kLeft + (line.first && indented ? 2 * kEm : 0),
-                        kWithin);
-            if (!line.last)
+            EXPECT_NEAR(inkLeft(line.box), kLeft + (line.first && indented ? 2 * kEm : 0), kWithin);
+            if (ragged.contains(line.box.text)) {
+                EXPECT_LT(inkRight(line.box), kRight - kEm) << "ragged";
+            } else if (!line.last) {
                 EXPECT_NEAR(inkRight(line.box), kRight, kWithin) << "not justified";
+            }
             EXPECT_LE(inkRight(line.box), kRight + kWithin);
         }
     }
     const QList<TextBox> all = writing(pdf);
     if (dated) {
         ASSERT_EQ(all.back().text, QStringLiteral("2026年12月17日"));
+        // Set solid: one word to poppler, no gap between the digits and 年.
+        const QList<TextBox> words = pdfWords(pdf);
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const TextBox& word) {
+            return word.text == QStringLiteral("2026年12月17日");
+        })) << "the date is not one word";
         EXPECT_NEAR(all.back().box.right(), kRight - 2 * kEm, kWithin);
         EXPECT_GT(all.back().box.top(), all[all.size() - 2].box.bottom());
     } else {

@@ -99,19 +99,40 @@ QList<TextBox> pdfLines(const std::filesystem::path& pdf)
     return textBoxes(pdf, QStringLiteral("-bbox-layout"), QStringLiteral("line"));
 }
 
-QImage pdfPageImage(const std::filesystem::path& pdf, int page, int dpi)
+namespace {
+
+QImage renderedPage(const std::filesystem::path& pdf, int page, int dpi, QStringList crop)
 {
-    const std::string png = runForBytes(
-        QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
-         QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-         QStringLiteral("-singlefile"), pathArgument(pdf)});
+    QStringList arguments = {
+        QStringLiteral("-png"), QStringLiteral("-r"),  QString::number(dpi),
+        QStringLiteral("-aa"),  QStringLiteral("no"),  QStringLiteral("-aaVector"),
+        QStringLiteral("no"),   QStringLiteral("-f"),  QString::number(page),
+        QStringLiteral("-l"),   QString::number(page), QStringLiteral("-singlefile")};
+    arguments << crop << pathArgument(pdf);
+    const std::string png = runForBytes(QStringLiteral("pdftoppm"), arguments);
     QImage image;
     EXPECT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
                                    static_cast<int>(png.size()), "PNG"))
         << "pdftoppm gave no picture of page " << page;
     return image;
+}
+
+} // namespace
+
+QImage pdfPageImage(const std::filesystem::path& pdf, int page, int dpi)
+{
+    return renderedPage(pdf, page, dpi, {});
+}
+
+QImage pdfPageArea(const std::filesystem::path& pdf, int page, int dpi, const QRectF& area)
+{
+    const qreal scale = dpi / 72.0;
+    const QRect pixels = QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect();
+    return renderedPage(pdf, page, dpi,
+                        {QStringLiteral("-x"), QString::number(pixels.x()), QStringLiteral("-y"),
+                         QString::number(pixels.y()), QStringLiteral("-W"),
+                         QString::number(pixels.width()), QStringLiteral("-H"),
+                         QString::number(pixels.height())});
 }
 
 QString pdfInfo(const std::filesystem::path& pdf)

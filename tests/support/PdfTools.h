@@ -55,6 +55,9 @@ QList<TextBox> pdfLines(const std::filesystem::path& pdf);
 // A page (from 1) rendered by `pdftoppm` at `dpi` without smoothing, so
 // that thin rules keep their own colour.
 QImage pdfPageImage(const std::filesystem::path& pdf, int page, int dpi);
+// Only `area` (in points from the page's top left corner) of it, for a
+// resolution at which the whole page would be too large.
+QImage pdfPageArea(const std::filesystem::path& pdf, int page, int dpi, const QRectF& area);
 
 // Kangxi radicals and radical supplements (U+2E80 to U+2FDF) in `text`.
 QString radicalsIn(const QString& text);

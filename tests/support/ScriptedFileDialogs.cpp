@@ -1,5 +1,6 @@
 #include "ScriptedFileDialogs.h"
 
+#include <QPageSize>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -52,12 +53,13 @@ ScriptedPrinters::~ScriptedPrinters()
     platform::setPrinterChooser({});
 }
 
-ScriptedPrinters& ScriptedPrinters::printToPdf(const QString& path)
+ScriptedPrinters& ScriptedPrinters::printToPdf(const QString& path, QPageSize::PageSizeId paper)
 {
-    queue_.push_back([path] {
+    queue_.push_back([path, paper] {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(paper));
         return printer;
     });
     return *this;

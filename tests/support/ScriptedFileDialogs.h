@@ -6,6 +6,7 @@
 #include "platform/Printers.h"
 
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +43,9 @@ public:
     ScriptedPrinters();
     ~ScriptedPrinters(); // restores the real dialog
 
-    // Queues a printer that writes the PDF file `path`.
-    ScriptedPrinters& printToPdf(const QString& path);
+    // Queues a printer that writes the PDF file `path` on `paper`, as
+    // chosen in the dialog.
+    ScriptedPrinters& printToPdf(const QString& path, QPageSize::PageSizeId paper = QPageSize::A4);
     // Queues a printer named `name` that fails as `failure` says.
     ScriptedPrinters& printAndFail(PrinterFailure failure, const QString& name);
     ScriptedPrinters& answerCancel();

@@ -5,10 +5,13 @@
 #include "platform/PassingTip.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -79,6 +82,8 @@ TEST_F(MainWindowCopyPicture, ATipSaysTheLetterIsCopiedAndGoesByItself)
 
     QLabel* tip = platform::passingTipOf(form());
     ASSERT_NE(tip, nullptr);
+    QElapsedTimer shown;
+    shown.start();
     EXPECT_EQ(tip->text(), QStringLiteral("已复制，可粘贴到聊天窗口"));
     const QRect memo(preview()->mapToGlobal(QPoint(0, 0)), preview()->size());
     EXPECT_LE(std::abs(tip->geometry().center().x() - memo.center().x()), 2);
@@ -86,8 +91,12 @@ TEST_F(MainWindowCopyPicture, ATipSaysTheLetterIsCopiedAndGoesByItself)
     EXPECT_FALSE(tip->isActiveWindow());
     EXPECT_TRUE(form()->isActiveWindow());
     EXPECT_TRUE(boxes.shown().isEmpty());
+    // Long enough to read, then gone: still there at 2.5 s, gone by 3.5 s.
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, 2500 - shown.elapsed())));
+    EXPECT_NE(platform::passingTipOf(form()), nullptr) << "gone after " << shown.elapsed() << " ms";
     EXPECT_TRUE(QTest::qWaitFor([this] { return platform::passingTipOf(form()) == nullptr; },
-                                platform::kPassingTipMilliseconds * 3));
+                                static_cast<int>(std::max<qint64>(0, 3500 - shown.elapsed()))))
+        << "still there after " << shown.elapsed() << " ms";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // marks in their places, Latin turned and short numbers across a cell.
 #include "tests/paper/LetterInColumns.h"
 
+#include "paper/typesetting/LineBreaking.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRegularExpression>
@@ -132,7 +134,10 @@ TEST_P(PlacedInColumns, EachLetterStandsInItsFormTurned)
             } else {
                 const bool indented = !paper::indentOf(letter[line.letterLine]).isEmpty();
                 EXPECT_NEAR(first, line.first && indented ? 2 : 0, 0.05);
-                EXPECT_LE(last, kSheet.measure - 1 + 0.05);
+                // Within the column: a closing mark at its end may stand in
+                // half a cell there (推入).
+                const bool closes = paper::isClosingPunctuation(line.column.text().back());
+                EXPECT_LE(last + (closes ? 0.5 : 1), kSheet.measure + 0.05);
             }
         }
         // The date under the signature, in the next column, ending where it

@@ -1,8 +1,11 @@
 // The letter's form (书信格式) on the page: the salutation, paragraphs,
 // the closing, the signature and the date where a letter puts them.
+#include "paper/typesetting/LetterForm.h"
 #include "tests/paper/LetterOnA4.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -16,7 +19,8 @@ TEST_F(LetterForm, EachSampleLetterIsSetInTheLettersForm)
     for (const auto& entry : letters::kLetterTypes) {
         SCOPED_TRACE(entry.word);
         const QStringList letter = sampleLetter(entry.type);
-        expectLetterForm(letter, exported(letter, QDate(2026, 12, 17)), true);
+        const QDate date(2026, 12, 17);
+        expectLetterForm(letter, exported(letter, date), true, raggedIn(letter, date));
     }
 }
 
@@ -30,7 +34,7 @@ TEST_F(LetterForm, LongParagraphsAreJustifiedAndContinueFlushLeft)
         framed({QStringLiteral("    ") + body, body, QStringLiteral("　　") + body.left(40),
                 QStringLiteral("Dear 伊丽莎白·亚历山德拉·") + body.left(20)});
     const auto pdf = exported(letter);
-    expectLetterForm(letter, pdf, false);
+    expectLetterForm(letter, pdf, false, raggedIn(letter));
     EXPECT_GT(pdfLines(pdf).size(), 20) << "the paragraphs did not wrap";
 }
 
@@ -49,6 +53,30 @@ TEST_F(LetterForm, ALongSalutationAndSignatureBreakBetweenNamesAndStayInTheirPla
                     line.text.endsWith(QStringLiteral("，")))
             << "broken inside a name: " << line.text.toStdString();
     }
+}
+
+// The wizard's preview may leave a line of blanks after the signature: it
+// is no line of the letter, and the signature stays the signature.
+TEST_F(LetterForm, ATrailingLineOfBlanksIsNoSignature)
+{
+    const QString letter =
+        QStringLiteral("亲爱的小红：\n    我爱你。\n  爱你的，\n            张三");
+    for (const QString& trailing :
+         {QStringLiteral("   "), QStringLiteral("　　"), QStringLiteral("\n \n　")}) {
+        SCOPED_TRACE(trailing.toStdString());
+        const std::vector<paper::FormParagraph> form = paper::letterForm(
+            letter + QLatin1Char('\n') + trailing, QStringLiteral("2026年12月17日"));
+        ASSERT_EQ(form.size(), 5u);
+        EXPECT_EQ(form[2].role, letters::LineRole::Closing);
+        EXPECT_EQ(form[2].text, QStringLiteral("爱你的，"));
+        EXPECT_EQ(form[3].role, letters::LineRole::Signature);
+        EXPECT_EQ(form[3].text, QStringLiteral("张三"));
+        EXPECT_EQ(form[4].role, letters::LineRole::Date);
+    }
+    const QStringList lines = {QStringLiteral("亲爱的小红："), QStringLiteral("    我爱你。"),
+                               QStringLiteral("  爱你的，"), QStringLiteral("            张三")};
+    expectLetterForm(
+        lines, exported(lines + QStringList{QStringLiteral("   ")}, QDate(2026, 12, 17)), true);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -47,8 +48,28 @@ TEST(LineBreaking, MarksStayWithTheirWordsAndPiecesFit)
         {"a closing quote",
          QStringLiteral("紧紧围绕一个“爱”字，做到心中有爱"),
          7,
-         {QStringLiteral("紧紧围绕一"), QStringLiteral("个“爱”字，做"),
-          QStringLiteral("到心中有爱")}},
+         {QStringLiteral("紧紧围绕一个"), QStringLiteral("“爱”字，做到"),
+          QStringLiteral("心中有爱")}},
+        {"before an opening quote among Han",
+         QStringLiteral("她说了：“因为爱”"),
+         5,
+         {QStringLiteral("她说了："), QStringLiteral("“因为爱”")}},
+        {"after a closing quote before a bracket",
+         QStringLiteral("因为……”（后来"),
+         5,
+         {QStringLiteral("因为……”"), QStringLiteral("（后来")}},
+        {"after a closing quote before Han",
+         QStringLiteral("你在哪？”她问"),
+         5,
+         {QStringLiteral("你在哪？”"), QStringLiteral("她问")}},
+        {"single quotes",
+         QStringLiteral("一个‘好’字就够"),
+         5,
+         {QStringLiteral("一个‘好’"), QStringLiteral("字就够")}},
+        {"quotes in Latin text hold to their words",
+         QStringLiteral("say “yes” now"),
+         6,
+         {QStringLiteral("say “yes” "), QStringLiteral("now")}},
         {"an opening bracket where the width ends",
          QStringLiteral("abcdefgh(ijklmnop"),
          4.5,
@@ -70,6 +91,14 @@ TEST(LineBreaking, MarksStayWithTheirWordsAndPiecesFit)
          QStringLiteral("一二三四五——六七"),
          6,
          {QStringLiteral("一二三四五"), QStringLiteral("——六七")}},
+        {"a number stays with its date character",
+         QStringLiteral("一二三四五六14日见"),
+         7.5,
+         {QStringLiteral("一二三四五六"), QStringLiteral("14日见")}},
+        {"and with its unit after a blank",
+         QStringLiteral("一二三四五六7 月见"),
+         7.5,
+         {QStringLiteral("一二三四五六"), QStringLiteral("7 月见")}},
         {"blanks hang at the end",
          QStringLiteral("Dear you, I love you"),
          4.5,
@@ -109,6 +138,30 @@ TEST(LineBreaking, EveryMarkOfEitherKindIsKnown)
             << QString(other).toStdString();
     for (QChar belonging : QStringLiteral("%‰℃·〃，”）"))
         EXPECT_TRUE(paper::cannotStartLine(belonging)) << QString(belonging).toStdString();
+}
+
+// Where nothing else breaks a run, "——" still stays whole.
+TEST(LineBreaking, ARunTooLongForAnyGoodBreakNeverSplitsADash)
+{
+    const QString run = QStringLiteral("abcdefgh——ijklmnop");
+    const paper::Breaks breaks = breaksOf(run);
+    const auto has = [](const std::vector<qsizetype>& breaks, qsizetype at) {
+        return std::find(breaks.begin(), breaks.end(), at) != breaks.end();
+    };
+    EXPECT_TRUE(has(breaks.anywhere, 9));
+    EXPECT_FALSE(has(breaks.keepRules, 9));
+    EXPECT_FALSE(has(breaks.closer, 9));
+    EXPECT_TRUE(has(breaks.keepRules, 8));
+    EXPECT_TRUE(has(breaks.keepRules, 10));
+    // Cut where the line fills, the dash goes down whole rather than end
+    // the line at its middle.
+    std::vector<paper::SetCharacter> set = madeUpSet(run);
+    paper::Breaks onlyRules = breaks;
+    onlyRules.good.clear();
+    std::vector<qsizetype> cuts;
+    for (const paper::FilledLine& line : paper::fillLines(set, onlyRules, 5, 5))
+        cuts.push_back(line.end);
+    EXPECT_EQ(cuts, (std::vector<qsizetype>{8, 16, 18}));
 }
 
 TEST(LineBreaking, ANameBreaksOnlyAfterABlankOrAMiddleDot)

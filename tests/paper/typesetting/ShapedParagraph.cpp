@@ -32,7 +32,7 @@ TEST_F(ShapedParagraph, MarksThatMeetTakeOneAndAHalfEms)
 TEST_F(ShapedParagraph, HanAndLatinStandAQuarterEmApart)
 {
     const QStringList letter =
-        framed({QStringLiteral("像2019年在Hawaii看到，通话30次，像 2019 年")});
+        framed({QStringLiteral("像2019年在Hawaii看到，通话30次，像 2019 年，的100%的")});
     const QList<TextBox> words = pdfWords(exported(letter));
     const auto wordAt = [&](const QString& text) {
         for (const TextBox& word : words) {
@@ -46,7 +46,9 @@ TEST_F(ShapedParagraph, HanAndLatinStandAQuarterEmApart)
                                         {"2019", "年在"},
                                         {"年在", "Hawaii"},
                                         {"Hawaii", "看到，通话"},
-                                        {"看到，通话", "30"}}) {
+                                        {"看到，通话", "30"},
+                                        {"年，的", "100%"},
+                                        {"100%", "的"}}) {
         SCOPED_TRACE(before);
         const QRectF left = wordAt(QString::fromUtf8(before));
         const QRectF right = wordAt(QString::fromUtf8(after));
@@ -55,6 +57,30 @@ TEST_F(ShapedParagraph, HanAndLatinStandAQuarterEmApart)
     // Where the letter has a blank already, that blank is the gap.
     const QString text = pdfText(exported(letter));
     EXPECT_TRUE(text.contains(QStringLiteral("像 2019 年"))) << text.toStdString();
+}
+
+TEST_F(ShapedParagraph, ExclamationsInARowKeepTheirCells)
+{
+    for (const QString& run :
+         {QStringLiteral("！！！"), QStringLiteral("？！"), QStringLiteral("？？")}) {
+        SCOPED_TRACE(run.toStdString());
+        const QStringList letter = framed({QStringLiteral("爱") + run + QStringLiteral("爱")});
+        const QList<TextBox> lines = pdfLines(exported(letter));
+        ASSERT_EQ(lines[1].text, withoutBlanks(letter[1]));
+        EXPECT_NEAR(emsOf(lines[1]) - 2, run.size(), 0.05);
+    }
+}
+
+TEST_F(ShapedParagraph, AnOpeningBracketAtALinesStartSitsFlush)
+{
+    // 31 ideographs and "爱（": the bracket goes down and starts the line.
+    const QString body = QString(31, QChar(u'想')) + QStringLiteral("爱（真的）爱你");
+    const QList<PdfCharLine> lines = pdfCharLines(exported(framed({body})));
+    ASSERT_GE(lines.size(), 3);
+    ASSERT_EQ(lines[2].chars.front().text, QStringLiteral("（"));
+    // Its ink at the measure's start, its blank half before it.
+    EXPECT_NEAR(lines[2].chars.front().box.left(), kLeft - 0.49 * kEm, kWithin);
+    EXPECT_NEAR(lines[2].chars[1].box.left(), kLeft + 0.51 * kEm, kWithin);
 }
 
 TEST_P(InEachFace, QuotesAndMarksStandInFullCellsOfTheGrid)
