@@ -90,8 +90,9 @@ protected:
     {
         for (QTabWidget* tabs : driver.wizard.findChildren<QTabWidget*>()) {
             for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->widget(i)->isAncestorOf(box) && tabs->currentIndex() != i)
+                if (tabs->widget(i)->isAncestorOf(box) && tabs->currentIndex() != i) {
                     ASSERT_TRUE(ui_driving::clickTab(tabs, i)) << tabs->objectName().toStdString();
+                }
             }
         }
     }
