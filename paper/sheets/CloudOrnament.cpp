@@ -132,7 +132,7 @@ std::function<qreal(qreal)> swelling(qreal full)
 std::function<qreal(qreal)> curling(qreal full)
 {
     const auto tapering = taperingFrom(full, 0.25);
-    return [full, tapering](qreal share) {
+    return [tapering](qreal share) {
         const qreal start = std::min(1.0, share / 0.12);
         return 0.25 + (tapering(share) - 0.25) * std::sin(start * std::numbers::pi / 2);
     };

@@ -18,9 +18,11 @@ struct LetterOnPaper {
     QString fileName;
     Paper paper = Paper::Plain;
     LetterFace face = LetterFace::Song;
-    QDate date;
-    QString sender;
-    QString recipient;
+    // Braced, so that a letter given by its first fields alone leaves these
+    // empty without a warning.
+    QDate date{};
+    QString sender{};
+    QString recipient{};
 
     // What the typesetter sets of it.
     LetterText typeset() const { return {text, face, date}; }

@@ -205,8 +205,9 @@ TEST_F(LetterPapers, ThePictureIsOneSheetRuledOnWholePixelsInOneColour)
     ASSERT_EQ(bands.size(), rows + 3);
     for (int rule = 1; rule <= rows + 1; ++rule) {
         EXPECT_EQ(bands[rule].second, bands[1].second) << "rule " << rule;
-        if (rule > 1)
+        if (rule > 1) {
             EXPECT_EQ(bands[rule].first - bands[rule - 1].first, geometry.pitch) << "rule " << rule;
+        }
     }
     EXPECT_GT(bands[0].second, bands[1].second) << "the outer rules are bold";
     EXPECT_EQ(bands[0].second, bands.back().second);
