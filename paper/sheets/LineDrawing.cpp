@@ -1,5 +1,7 @@
 #include "LineDrawing.h"
 
+#include "GlyphRunText.h"
+
 #include "paper/typesetting/LetterLayout.h"
 
 #include <QGlyphRun>
@@ -16,7 +18,16 @@ namespace paper {
 
 namespace {
 
-void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page)
+void drawRun(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
+             const QString& characters, TextForm form)
+{
+    if (form == TextForm::TextItems)
+        drawGlyphRunAsText(painter, origin, run, characters);
+    else
+        painter.drawGlyphRun(origin, run);
+}
+
+void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page, TextForm form)
 {
     const PageGeometry& geometry = layout.geometry();
     const QRawFont& font = layout.numberFont();
@@ -34,21 +45,23 @@ void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page)
     run.setRawFont(font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    painter.drawGlyphRun(QPointF((geometry.sheetWidth - width) / 2,
-                                 geometry.sheetHeight - geometry.pageNumberFromBottom),
-                         run);
+    drawRun(painter,
+            QPointF((geometry.sheetWidth - width) / 2,
+                    geometry.sheetHeight - geometry.pageNumberFromBottom),
+            run, number, form);
 }
 
 } // namespace
 
-void drawPageText(QPainter& painter, const LetterLayout& layout, int page)
+void drawPageText(QPainter& painter, const LetterLayout& layout, int page, TextForm form)
 {
-    drawRows(painter, layout, page, 0, std::numeric_limits<int>::max());
+    drawRows(painter, layout, page, 0, std::numeric_limits<int>::max(), form);
     if (layout.pages() > 1 && layout.geometry().sheetHeight > 0)
-        drawPageNumber(painter, layout, page);
+        drawPageNumber(painter, layout, page, form);
 }
 
-void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows)
+void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
+              TextForm form)
 {
     const PageGeometry& geometry = layout.geometry();
     const std::vector<SetLine>& lines = layout.lines();
@@ -61,12 +74,12 @@ void drawRows(QPainter& painter, const LetterLayout& layout, int page, int first
             break;
         const QPointF origin = geometry.at(geometry.baselineOf(line->row), line->indent);
         for (const QGlyphRun& run : line->runs)
-            painter.drawGlyphRun(origin, run);
+            drawRun(painter, origin, run, line->text, form);
         for (const StretchedGlyph& dash : line->stretched) {
             painter.save();
             painter.translate(origin + dash.at);
             painter.setTransform(geometry.stretchedAlong(dash.stretch), true);
-            painter.drawGlyphRun(QPointF(0, 0), dash.run);
+            drawRun(painter, QPointF(0, 0), dash.run, line->text, form);
             painter.restore();
         }
     }

@@ -25,7 +25,7 @@ constexpr int kRowsPerBand = 24;
 } // namespace
 
 bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
-                      const QString& deviceName, const ProgressReport& progress)
+                      const QString& deviceName, const ProgressReport& progress, TextForm form)
 {
     // The whole sheet is drawn on, so that nothing in the margins (the
     // double rules, the page number, the cloud) is cut off, as the print
@@ -45,7 +45,7 @@ bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Pap
         if (page > 0)
             device.newPage();
         drawPaper(painter, paper, layout.geometry(), layout.rowsOn(page));
-        drawPageText(painter, layout, page);
+        drawPageText(painter, layout, page, form);
         if (progress && !progress({page + 1, pages, page + 1, pages})) {
             completed = false;
             break;

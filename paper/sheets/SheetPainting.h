@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingProgress.h"
+#include "LineDrawing.h"
 #include "PaperDrawing.h"
 
 #include <QImage>
@@ -15,11 +16,13 @@ namespace paper {
 class LetterLayout;
 
 // Sets `device` to A4 and draws each page of `layout` on `paper` there,
-// telling `progress` after each page. When it says stop, no further page
-// is drawn, the painting is ended and false returned. Raises PaperError
-// naming `deviceName` when drawing cannot start or finish on it.
+// telling `progress` after each page, its glyphs in `form`. When it says
+// stop, no further page is drawn, the painting is ended and false returned.
+// Raises PaperError naming `deviceName` when drawing cannot start or finish
+// on it.
 bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
-                      const QString& deviceName, const ProgressReport& progress);
+                      const QString& deviceName, const ProgressReport& progress,
+                      TextForm form = TextForm::GlyphRuns);
 
 // Picture `index` of `layout` set on the picture's geometry (one for each
 // of its pages), drawn into `picture`, a sheet of `paper` of its own: its
