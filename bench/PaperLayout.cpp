@@ -2,9 +2,10 @@
 // a long answer out against a plain QTextLayout breaking the same text to
 // the same width, a PDF export against a plain QPdfWriter writing the same
 // text and rules, and opening the preview against a plain QTextLayout and
-// a bare QPrintPreviewDialog drawing the same text with drawText. Then the
-// memory the longest letter's exports take at their peak, against one
-// picture's pixels.
+// a bare QPrintPreviewDialog drawing the same text with drawText, and
+// saving pictures against plain QPainter and QImageWriter drawing and
+// writing the same lines. Then the memory the longest letter's exports
+// take at their peak, against a picture's pixels for each core.
 #include "bench/support/Ratios.h"
 
 #include "harness/LetterOnPaperFiles.h"
@@ -13,12 +14,15 @@
 #include "paper/commands/SavedFiles.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/SetLine.h"
 #include "paper/typesetting/Typesetter.h"
 #include "platform/ModalWindows.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFont>
+#include <QImage>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -35,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -311,6 +316,67 @@ void BM_LongestLetterExportPeakMemory(benchmark::State& state, bool pictures)
                        : "over a picture a core and the layout");
 }
 
+// What a plain Qt program does to save the same text as pictures: each
+// sheet a QImage of the same size, the lines of the sheet drawn with
+// drawText on their rules, written by QImageWriter at its defaults, one
+// after the other. The lines' texts and rows come from the layout, as a
+// plain program would break them itself.
+int plainPictures(const paper::LetterLayout& layout, const QFont& font, const QString& folder)
+{
+    const paper::PageGeometry& page = layout.geometry();
+    const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
+    const std::vector<paper::SetLine>& lines = layout.lines();
+    auto line = lines.begin();
+    for (int sheet = 0; sheet < layout.pages(); ++sheet) {
+        QImage picture(static_cast<int>(page.sheetWidth),
+                       static_cast<int>(page.heightFor(layout.rowsOn(sheet))),
+                       QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            painter.setFont(font);
+            for (; line != lines.end() && line->page == sheet; ++line) {
+                const qreal rule = page.top + (line->row + 1) * page.pitch;
+                painter.drawLine(QPointF(left, rule), QPointF(left + page.measureWidth(), rule));
+                painter.drawText(QPointF(left + line->indent, rule - page.baselineAboveRule),
+                                 line->text);
+            }
+        }
+        QImageWriter writer(folder + QStringLiteral("/plain-%1.png").arg(sheet + 1), "PNG");
+        if (!writer.write(picture))
+            return -1;
+    }
+    return layout.pages();
+}
+
+// Saving a letter's pictures against the plain program above: a one-sheet
+// letter (target 0.6x) and the longest letter (target 0.3x, which takes
+// the machine's cores).
+void BM_PicturesOverPlainQImageWriter(benchmark::State& state, bool longest)
+{
+    paper::Typesetter typesetter;
+    paper::LetterOnPaper letter = longest ? longestLetter() : letterWith(answerOf(400));
+    letter.paper = paper::Paper::Cloud;
+    const auto layout = typesetter.layOut(letter.typeset(), paper::phonePicture());
+    QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
+    font.setPixelSize(static_cast<int>(paper::phonePicture().em));
+    ScratchFolder scratch;
+    Clock::duration ours{}, plain{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(
+            paper::saveLetterPictures(*layout, letter, scratch.file("qtx.png"), {}));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(plainPictures(*layout, font, scratch.file("")));
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        plain += t2 - t1;
+    }
+    state.counters["sheets"] = layout->pages();
+    report(state, ours, plain, longest ? 0.3 : 0.6);
+}
+
 BENCHMARK(BM_LayoutOverPlainQTextLayout)
     ->Arg(10'000)
     ->Arg(100'000)
@@ -323,6 +389,12 @@ BENCHMARK(BM_PreviewOverBareQPrintPreviewDialog)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK_CAPTURE(BM_PicturesOverPlainQImageWriter, one_sheet, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_PicturesOverPlainQImageWriter, longest_letter, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_LongestLetterExportPeakMemory, pictures, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -58,7 +58,7 @@ bool encode(const PngWriter& writer, const QImage& picture, std::string& out,
     if (picture.dotsPerMeterX() > 0 && picture.dotsPerMeterY() > 0)
         png_set_pHYs(png, info, static_cast<png_uint_32>(picture.dotsPerMeterX()),
                      static_cast<png_uint_32>(picture.dotsPerMeterY()), PNG_RESOLUTION_METER);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, kPictureDeflateLevel);
     png_write_info(png, info);
     // RGB32 keeps each pixel in a 32-bit word, 0xffRRGGBB: its first byte

@@ -7,14 +7,16 @@
 #include <string>
 
 // A picture encoded as PNG with libpng, in one fixed way that suits a
-// sheet of paper: most rows repeat the row above, so each row is filtered
-// as its difference from the one above (no row-by-row choice of filter,
-// which is most of an adaptive encoder's time), and deflated at a low
-// level.
+// sheet of paper: its rows are left unfiltered (PNG's filter None) and
+// deflated at a low level. A sheet's rows mostly repeat the paper, which
+// deflate finds as matches on its own; the other filters only break up the
+// antialiased text, and choosing one for each row is most of an adaptive
+// encoder's time. On the longest letter's sheets this is a third of Qt's
+// encoder's time, in nine tenths of its bytes.
 namespace paper {
 
 // The deflate level pictures are written at, of 0 to 9.
-constexpr int kPictureDeflateLevel = 3;
+constexpr int kPictureDeflateLevel = 2;
 
 // `picture` (RGB32) as the bytes of an 8-bit RGB PNG file with its
 // resolution, counting each row encoded in `rows` when given. Raises

@@ -41,27 +41,53 @@ QFont textFontOf(const QRawFont& raw)
     return font;
 }
 
-// The character each glyph of `raw` that `characters` uses stands for.
-QHash<quint32, char32_t> charactersOf(const QRawFont& raw, const QString& characters)
+// Adds the character each glyph of `raw` that `characters` uses stands for.
+void mapCharacters(const QRawFont& raw, const QString& characters, QHash<quint32, char32_t>& map)
 {
     const QList<uint> points = characters.toUcs4();
     QList<quint32> glyphs(points.size());
     int count = static_cast<int>(glyphs.size());
-    QHash<quint32, char32_t> map;
     if (!raw.glyphIndexesForChars(characters.constData(), static_cast<int>(characters.size()),
                                   glyphs.data(), &count) ||
         count != points.size())
-        return map;
+        return;
     for (qsizetype i = 0; i < points.size(); ++i) {
         if (glyphs[i] != 0)
             map.insert(glyphs[i], points[i]);
     }
-    return map;
+}
+
+void appendCharacter(QString& text, char32_t character)
+{
+    if (QChar::requiresSurrogates(character)) {
+        text.append(QChar(QChar::highSurrogate(character)));
+        text.append(QChar(QChar::lowSurrogate(character)));
+    } else {
+        text.append(QChar(static_cast<char16_t>(character)));
+    }
 }
 
 } // namespace
 
-void drawGlyphRunAsText(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
+GlyphRunText::Face& GlyphRunText::faceOf(const QRawFont& raw)
+{
+    const QString key = raw.familyName() + QLatin1Char('\n') + raw.styleName() + QLatin1Char('\n') +
+                        QString::number(raw.pixelSize());
+    auto found = faces_.find(key);
+    if (found == faces_.end()) {
+        Face face;
+        face.font = textFontOf(raw);
+        // A picture plays a text item back with its top at the baseline
+        // less the font's ascent in whole units, and its baseline below
+        // that at the exact ascent: it comes back lower by the difference.
+        face.lift =
+            QPointF(0, QFontMetricsF(face.font).ascent() - QFontMetrics(face.font).ascent());
+        found = faces_.insert(key, face);
+    }
+    return *found;
+}
+
+void GlyphRunText::draw(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
                         const QString& characters)
 {
     const QRawFont raw = run.rawFont();
@@ -72,14 +98,19 @@ void drawGlyphRunAsText(QPainter& painter, const QPointF& origin, const QGlyphRu
         painter.drawGlyphRun(origin, run);
         return;
     }
-    const QHash<quint32, char32_t> map = charactersOf(raw, characters);
+    Face& face = faceOf(raw);
+    QHash<quint32, char32_t>& map = face.characters;
+    // The characters of a line are mapped when one of its glyphs is new.
+    for (quint32 glyph : glyphs) {
+        if (!map.contains(glyph) && face.mapped != characters) {
+            mapCharacters(raw, characters, map);
+            face.mapped = characters;
+            break;
+        }
+    }
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    const QFont base = textFontOf(raw);
-    // A picture plays a text item back with its top at the baseline less
-    // the font's ascent in whole units, and its baseline below that at the
-    // exact ascent: it comes back lower by the difference.
-    const QPointF lift(0, QFontMetricsF(base).ascent() - QFontMetrics(base).ascent());
     const qsizetype count = glyphs.size();
+    qreal spacing = 0;
     for (qsizetype start = 0; start < count;) {
         const auto character = map.constFind(glyphs[start]);
         if (character == map.constEnd()) {
@@ -91,29 +122,38 @@ void drawGlyphRunAsText(QPainter& painter, const QPointF& origin, const QGlyphRu
             ++start;
             continue;
         }
-        // The spacing between the first two glyphs, if the second one can
-        // follow; then as far as each next one stands where Qt would put it.
-        qreal spacing = 0;
-        if (start + 1 < count && positions[start + 1].y() == positions[start].y())
-            spacing =
-                asQtSpacing(positions[start + 1].x() - positions[start].x() - advances[start].x());
-        QString text;
-        text.append(QString::fromUcs4(&*character, 1));
-        qreal along = positions[start].x() + advances[start].x() + spacing;
+        // The spacing of the stretch before, as long as it places the next
+        // glyph, else the one between the first two glyphs; then as far as
+        // each next one stands where Qt would put it.
+        const auto placed = [&](qsizetype at, qreal along) -> const char32_t* {
+            if (at >= count || positions[at].y() != positions[start].y() ||
+                std::abs(positions[at].x() - along) > kPlaceTolerance)
+                return nullptr;
+            const auto next = map.constFind(glyphs[at]);
+            return next == map.constEnd() ? nullptr : &*next;
+        };
+        const qreal after = positions[start].x() + advances[start].x();
         qsizetype end = start + 1;
+        if (end < count && positions[end].y() == positions[start].y() &&
+            placed(end, after + spacing) == nullptr)
+            spacing = asQtSpacing(positions[end].x() - after);
+        QString text;
+        appendCharacter(text, *character);
+        qreal along = after + spacing;
         for (; end < count; ++end) {
-            const auto next = map.constFind(glyphs[end]);
-            if (next == map.constEnd() || positions[end].y() != positions[start].y() ||
-                std::abs(positions[end].x() - along) > kPlaceTolerance)
+            const char32_t* next = placed(end, along);
+            if (next == nullptr)
                 break;
-            text.append(QString::fromUcs4(&*next, 1));
+            appendCharacter(text, *next);
             along += advances[end].x() + spacing;
         }
-        QFont font = base;
-        if (end > start + 1 && spacing != 0)
+        // A font set again is kept in the picture again.
+        QFont font = face.font;
+        if (spacing != 0)
             font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        painter.setFont(font);
-        painter.drawText(origin + positions[start] - lift, text);
+        if (painter.font() != font)
+            painter.setFont(font);
+        painter.drawText(origin + positions[start] - face.lift, text);
         start = end;
     }
 }

@@ -19,15 +19,15 @@ namespace paper {
 namespace {
 
 void drawRun(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
-             const QString& characters, TextForm form)
+             const QString& characters, GlyphRunText* asText)
 {
-    if (form == TextForm::TextItems)
-        drawGlyphRunAsText(painter, origin, run, characters);
+    if (asText != nullptr)
+        asText->draw(painter, origin, run, characters);
     else
         painter.drawGlyphRun(origin, run);
 }
 
-void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page, TextForm form)
+void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page, GlyphRunText* asText)
 {
     const PageGeometry& geometry = layout.geometry();
     const QRawFont& font = layout.numberFont();
@@ -48,20 +48,20 @@ void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page, Tex
     drawRun(painter,
             QPointF((geometry.sheetWidth - width) / 2,
                     geometry.sheetHeight - geometry.pageNumberFromBottom),
-            run, number, form);
+            run, number, asText);
 }
 
 } // namespace
 
-void drawPageText(QPainter& painter, const LetterLayout& layout, int page, TextForm form)
+void drawPageText(QPainter& painter, const LetterLayout& layout, int page, GlyphRunText* asText)
 {
-    drawRows(painter, layout, page, 0, std::numeric_limits<int>::max(), form);
+    drawRows(painter, layout, page, 0, std::numeric_limits<int>::max(), asText);
     if (layout.pages() > 1 && layout.geometry().sheetHeight > 0)
-        drawPageNumber(painter, layout, page, form);
+        drawPageNumber(painter, layout, page, asText);
 }
 
 void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
-              TextForm form)
+              GlyphRunText* asText)
 {
     const PageGeometry& geometry = layout.geometry();
     const std::vector<SetLine>& lines = layout.lines();
@@ -74,12 +74,12 @@ void drawRows(QPainter& painter, const LetterLayout& layout, int page, int first
             break;
         const QPointF origin = geometry.at(geometry.baselineOf(line->row), line->indent);
         for (const QGlyphRun& run : line->runs)
-            drawRun(painter, origin, run, line->text, form);
+            drawRun(painter, origin, run, line->text, asText);
         for (const StretchedGlyph& dash : line->stretched) {
             painter.save();
             painter.translate(origin + dash.at);
             painter.setTransform(geometry.stretchedAlong(dash.stretch), true);
-            drawRun(painter, QPointF(0, 0), dash.run, line->text, form);
+            drawRun(painter, QPointF(0, 0), dash.run, line->text, asText);
             painter.restore();
         }
     }

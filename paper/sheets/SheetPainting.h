@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DrawingProgress.h"
-#include "LineDrawing.h"
 #include "PaperDrawing.h"
 
 #include <QImage>
@@ -14,6 +13,11 @@ class QPagedPaintDevice;
 namespace paper {
 
 class LetterLayout;
+
+// How the glyphs go on the sheets: as glyph runs, which a PDF's text layer
+// and a printer need, or as text items in the same face at the same places,
+// which the print preview keeps as characters and shows again cheaply.
+enum class TextForm { GlyphRuns, TextItems };
 
 // Sets `device` to A4 and draws each page of `layout` on `paper` there,
 // telling `progress` after each page, its glyphs in `form`. When it says

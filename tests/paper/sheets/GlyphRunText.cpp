@@ -3,9 +3,11 @@
 // agrees pixel for pixel, in both faces, for justified lines, paired marks,
 // Latin set off from Han, stretched dashes and page numbers; and the
 // preview keeps its pages as characters, not as outlines.
+#include "paper/sheets/GlyphRunText.h"
 #include "paper/sheets/LetterOnPaper.h"
 #include "paper/sheets/LineDrawing.h"
 #include "paper/sheets/PaperDrawing.h"
+#include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
@@ -63,7 +65,9 @@ QImage blankSheet(const paper::PageGeometry& geometry)
 void drawSheet(QPainter& painter, const paper::LetterLayout& layout, int page, paper::TextForm form)
 {
     paper::drawPaper(painter, paper::Paper::RedRuled, layout.geometry(), layout.rowsOn(page));
-    paper::drawPageText(painter, layout, page, form);
+    paper::GlyphRunText asText;
+    paper::drawPageText(painter, layout, page,
+                        form == paper::TextForm::TextItems ? &asText : nullptr);
 }
 
 // The page as the print has it, drawn straight at the shown resolution.
