@@ -71,6 +71,9 @@ void appendCharacter(QString& text, char32_t character)
 
 GlyphRunText::Face& GlyphRunText::faceOf(const QRawFont& raw)
 {
+    // Most runs are in the face of the run before.
+    if (last_ != nullptr && raw == lastRaw_)
+        return *last_;
     const QString key = raw.familyName() + QLatin1Char('\n') + raw.styleName() + QLatin1Char('\n') +
                         QString::number(raw.pixelSize());
     auto found = faces_.find(key);
@@ -82,9 +85,11 @@ GlyphRunText::Face& GlyphRunText::faceOf(const QRawFont& raw)
         // that at the exact ascent: it comes back lower by the difference.
         face.lift =
             QPointF(0, QFontMetricsF(face.font).ascent() - QFontMetrics(face.font).ascent());
-        found = faces_.insert(key, face);
+        found = faces_.emplace(key, face).first;
     }
-    return *found;
+    lastRaw_ = raw;
+    last_ = &found->second;
+    return found->second;
 }
 
 void GlyphRunText::draw(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
@@ -138,6 +143,7 @@ void GlyphRunText::draw(QPainter& painter, const QPointF& origin, const QGlyphRu
             placed(end, after + spacing) == nullptr)
             spacing = asQtSpacing(positions[end].x() - after);
         QString text;
+        text.reserve(count - start);
         appendCharacter(text, *character);
         qreal along = after + spacing;
         for (; end < count; ++end) {

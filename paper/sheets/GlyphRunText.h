@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QHash>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
+
+#include <map>
 
 class QPainter;
 class QGlyphRun;
-class QRawFont;
 
 // Glyph runs drawn as ordinary text: text items in the run's face at the
 // run's positions. Qt's print preview keeps a page as a picture, where a
@@ -39,7 +41,10 @@ private:
 
     Face& faceOf(const QRawFont& raw);
 
-    QHash<QString, Face> faces_;
+    std::map<QString, Face> faces_; // whose faces stay where they are
+
+    QRawFont lastRaw_;
+    Face* last_ = nullptr;
 };
 
 } // namespace paper
