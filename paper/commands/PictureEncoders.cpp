@@ -19,7 +19,7 @@ PictureEncoders::PictureEncoders(int limit) : limit_(std::max(1, limit)) {}
 
 PictureEncoders::~PictureEncoders()
 {
-    for (std::future<std::string>& encoding : pending_)
+    for (std::future<Encoded>& encoding : pending_)
         encoding.wait();
 }
 
@@ -30,26 +30,29 @@ int PictureEncoders::defaultLimit()
 
 void PictureEncoders::add(QImage picture, const QString& name)
 {
-    // The pixels are let go as soon as they are encoded, not when the
-    // bytes are taken.
     pending_.push_back(std::async(std::launch::async,
                                   [picture = std::move(picture), name, rows = rows_]() mutable {
-                                      const QImage pixels = std::move(picture);
-                                      return pngOf(pixels, name, rows.get());
+                                      Encoded encoded;
+                                      encoded.png = pngOf(picture, name, rows.get());
+                                      encoded.pixels = std::move(picture);
+                                      return encoded;
                                   }));
 }
 
-bool PictureEncoders::takeOldest(std::string& png, const std::function<bool()>& waiting)
+bool PictureEncoders::takeOldest(std::string& png, QImage& pixels,
+                                 const std::function<bool()>& waiting)
 {
-    std::future<std::string>& oldest = pending_.front();
+    std::future<Encoded>& oldest = pending_.front();
     // Told first, so that a stop is heard even when the picture is ready.
     do {
         if (waiting && !waiting())
             return false;
     } while (oldest.wait_for(kToldEvery) != std::future_status::ready);
-    std::future<std::string> done = std::move(oldest);
+    std::future<Encoded> done = std::move(oldest);
     pending_.pop_front();
-    png = done.get();
+    Encoded encoded = done.get();
+    png = std::move(encoded.png);
+    pixels = std::move(encoded.pixels);
     return true;
 }
 

@@ -35,16 +35,21 @@ public:
     // How many rows have been encoded so far, of all the pictures added.
     int rowsEncoded() const { return rows_->load(std::memory_order_relaxed); }
 
-    // The PNG of the oldest picture, once encoded; `waiting` is told at
-    // once and every twentieth of a second meanwhile, and when it says
-    // stop, the wait is given up and false returned. An encoder's failure
-    // is raised here.
-    bool takeOldest(std::string& png, const std::function<bool()>& waiting);
+    // The PNG of the oldest picture, once encoded, and its pixels, to be
+    // drawn over for a later one (fresh pixels cost more to get from the
+    // system than to draw); `waiting` is told at once and every twentieth
+    // of a second meanwhile, and when it says stop, the wait is given up and
+    // false returned. An encoder's failure is raised here.
+    bool takeOldest(std::string& png, QImage& pixels, const std::function<bool()>& waiting);
 
 private:
     int limit_;
     std::shared_ptr<std::atomic<int>> rows_ = std::make_shared<std::atomic<int>>(0);
-    std::deque<std::future<std::string>> pending_;
+    struct Encoded {
+        std::string png;
+        QImage pixels;
+    };
+    std::deque<std::future<Encoded>> pending_;
 };
 
 } // namespace paper

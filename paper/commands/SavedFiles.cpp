@@ -92,16 +92,21 @@ bool saveLetterPictures(const LetterLayout& layout, const LetterOnPaper& letter,
         };
         // The oldest picture encoded, into its file: the files are written
         // in their order, one at a time.
+        QImage spare; // pixels encoded, to be drawn over for the next picture
         const auto writeOldest = [&] {
             std::string png;
-            if (!encoders.takeOldest(png, [&] { return told(0); }))
+            QImage pixels;
+            if (!encoders.takeOldest(png, pixels, [&] { return told(0); }))
                 throw Cancelled();
+            if (spare.isNull())
+                spare = std::move(pixels);
             const QString name = numberedPictureName(path, written, count);
             files.add(pathOf(name), QFileInfo(name).fileName().toStdString()).write(png);
             ++written;
         };
         for (; drawing < count; ++drawing) {
-            QImage picture;
+            QImage picture = std::move(spare);
+            spare = QImage();
             if (!drawLetterPicture(picture, layout, letter.paper, drawing,
                                    [&](const DrawingProgress& band) { return told(band.done); }))
                 throw Cancelled();

@@ -1,6 +1,7 @@
 // The pictures as libpng writes them: read back, every pixel is the one
 // drawn, in 8-bit RGB with the picture's resolution, as identify reads it;
 // encoded on several cores, they come back in the order they were given,
+// their pixels with them,
 // and a wait given up takes nothing.
 #include "paper/commands/PictureEncoding.h"
 #include "paper/commands/PictureEncoders.h"
@@ -82,16 +83,19 @@ TEST(PictureEncoders, HandTheirPicturesBackInTheOrderGiven)
         paper::PictureEncoders encoders(limit);
         std::vector<QImage> back;
         std::string png;
+        QImage pixels;
         for (int index = 0; index < 7; ++index) {
             encoders.add(filled(index), QStringLiteral("qtx-%1.png").arg(index + 1));
             while (encoders.full()) {
-                ASSERT_TRUE(encoders.takeOldest(png, {}));
+                ASSERT_TRUE(encoders.takeOldest(png, pixels, {}));
                 back.push_back(decoded(png));
+                EXPECT_TRUE(pixels == back.back());
             }
         }
         while (!encoders.empty()) {
-            ASSERT_TRUE(encoders.takeOldest(png, {}));
+            ASSERT_TRUE(encoders.takeOldest(png, pixels, {}));
             back.push_back(decoded(png));
+            EXPECT_TRUE(pixels == back.back());
         }
         ASSERT_EQ(back.size(), 7u) << "limit " << limit;
         for (int index = 0; index < 7; ++index)
@@ -107,12 +111,13 @@ TEST(PictureEncoders, AWaitGivenUpTakesNothing)
     encoders->add(filled(2), QStringLiteral("qtx-2.png"));
     int asked = 0;
     std::string png;
-    EXPECT_FALSE(encoders->takeOldest(png, [&] { return ++asked < 1; }));
+    QImage pixels;
+    EXPECT_FALSE(encoders->takeOldest(png, pixels, [&] { return ++asked < 1; }));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(png.empty());
     EXPECT_FALSE(encoders->empty());
     // Asked again, it goes on with the same picture.
-    ASSERT_TRUE(encoders->takeOldest(png, [] { return true; }));
+    ASSERT_TRUE(encoders->takeOldest(png, pixels, [] { return true; }));
     EXPECT_TRUE(decoded(png) == filled(1));
     encoders.reset(); // waits for both, then lets them go
 }
