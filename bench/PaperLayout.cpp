@@ -1,22 +1,29 @@
 // The letter on paper against Qt's own yardsticks, in the same run: laying
 // a long answer out against a plain QTextLayout breaking the same text to
 // the same width, a PDF export against a plain QPdfWriter writing the same
-// text and rules, and opening the preview against a bare
-// QPrintPreviewDialog painting the same pages. Then the memory the longest
-// letter's exports take at their peak, against one picture's pixels.
+// text and rules, and opening the preview against a plain QTextLayout and
+// a bare QPrintPreviewDialog drawing the same text with drawText, and
+// saving pictures against plain QPainter and QImageWriter drawing and
+// writing the same lines. Then the memory the longest letter's exports
+// take at their peak, against a picture's pixels for each core.
 #include "bench/support/Ratios.h"
 
 #include "harness/LetterOnPaperFiles.h"
+#include "paper/commands/PictureEncoders.h"
 #include "paper/commands/PrintCommands.h"
 #include "paper/commands/SavedFiles.h"
-#include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/PageGeometry.h"
+#include "paper/typesetting/SetLine.h"
 #include "paper/typesetting/Typesetter.h"
 #include "platform/ModalWindows.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -26,11 +33,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,10 +67,9 @@ paper::LetterOnPaper letterWith(const QString& answer)
             QStringLiteral("qtx.txt")};
 }
 
-// What Qt does without us: one QTextLayout breaking the text to the width.
-int plainLayout(const QString& text, const QFont& font, qreal width)
+// What Qt does without us: one QTextLayout breaking its text to the width.
+int breakPlainly(QTextLayout& layout, qreal width)
 {
-    QTextLayout layout(text, font);
     QTextOption option;
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
@@ -73,6 +81,12 @@ int plainLayout(const QString& text, const QFont& font, qreal width)
     }
     layout.endLayout();
     return lines;
+}
+
+int plainLayout(const QString& text, const QFont& font, qreal width)
+{
+    QTextLayout layout(text, font);
+    return breakPlainly(layout, width);
 }
 
 double micros(Clock::duration duration, benchmark::State& state)
@@ -163,32 +177,57 @@ void BM_PdfExportOverPlainQPdfWriter(benchmark::State& state)
     report(state, ours, plain, kExportTarget);
 }
 
-// Qt's own preview dialog painting the same pages, closed as soon as it
-// has shown them.
-void plainPreview(const paper::LetterLayout& layout, paper::Paper paper)
+// What a plain Qt program does to preview a text: QTextLayout breaks it to
+// the measure in the same face and size, and Qt's own preview dialog draws
+// each line with drawText on a rule, 26 lines a page, as many pages;
+// closed as soon as it has shown them. Nothing of ours draws or lays out.
+void plainPreview(const QString& text, const QFont& font, const paper::PageGeometry& page)
 {
+    QTextLayout layout(text, font);
+    breakPlainly(layout, page.measureWidth());
+
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* pages) {
-        paper::paintLetterPages(*pages, layout, paper, {}, {});
+        pages->setPageSize(QPageSize(QPageSize::A4));
+        pages->setFullPage(true);
+        QPainter painter(pages);
+        painter.scale(pages->logicalDpiX() / 72.0, pages->logicalDpiY() / 72.0);
+        painter.setFont(font);
+        const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const int row = i % page.rowsPerPage;
+            if (i > 0 && row == 0)
+                pages->newPage();
+            const QTextLine line = layout.lineAt(i);
+            const qreal rule = page.top + (row + 1) * page.pitch;
+            painter.drawLine(QPointF(left, rule), QPointF(left + page.measureWidth(), rule));
+            painter.drawText(QPointF(left, rule - page.baselineAboveRule),
+                             text.mid(line.textStart(), line.textLength()));
+        }
     });
     QTimer::singleShot(0, &dialog, &QDialog::reject);
     dialog.exec();
 }
 
+// Opening the preview, the letter laid out and its pages drawn, against the
+// plain program above laying out and previewing the same text.
 void BM_PreviewOverBareQPrintPreviewDialog(benchmark::State& state)
 {
     paper::Typesetter typesetter;
-    paper::LetterOnPaper letter = letterWith(answerOf(2000));
+    paper::LetterOnPaper letter = letterWith(answerOf(static_cast<int>(state.range(0))));
     letter.paper = paper::Paper::RedRuled;
-    const auto layout = typesetter.layOut(letter.typeset(), paper::a4Page());
+    const paper::PageGeometry page = paper::a4Page();
+    typesetter.layOut(letter.typeset(), page); // the cut is made once, before the timing
+    QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
+    font.setPixelSize(paper::kLetterPoints);
     Clock::duration ours{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         platform::driveNextModal([](QDialog& dialog) { dialog.reject(); });
         paper::previewLetter(nullptr, typesetter, letter);
         const auto t1 = Clock::now();
-        plainPreview(*layout, letter.paper);
+        plainPreview(letter.text, font, page);
         const auto t2 = Clock::now();
         ours += t1 - t0;
         plain += t2 - t1;
@@ -239,9 +278,9 @@ paper::LetterOnPaper longestLetter()
 }
 
 // The peak memory of saving the longest letter, over what the process held
-// before its layout: the layout, then one picture's pixels (1080 x 16,000
-// x 4 bytes, 66 MiB) or the PDF, and what the encoder holds. Recorded,
-// not judged.
+// before its layout: the layout, then the pixels of a picture for each core
+// that draws or encodes one (1080 x 16,000 x 4 bytes, 66 MiB each) or the
+// PDF, and what the encoders hold. Recorded, not judged.
 void BM_LongestLetterExportPeakMemory(benchmark::State& state, bool pictures)
 {
     paper::Typesetter typesetter;
@@ -264,13 +303,78 @@ void BM_LongestLetterExportPeakMemory(benchmark::State& state, bool pictures)
         peakMiB = residentMiB("VmHWM:") - before;
         sheets = layout->pages();
     }
+    // The one being drawn and those being encoded.
+    const int held = pictures ? std::min(sheets, paper::PictureEncoders::defaultLimit() + 1) : 1;
     const double pictureMiB = 1080.0 * paper::kMaxPictureHeight * 4 / (1024 * 1024);
     state.counters["sheets"] = sheets;
     state.counters["layout_MiB"] = layoutMiB;
     state.counters["peak_MiB"] = peakMiB;
     state.counters["picture_MiB"] = pictureMiB;
-    state.SetLabel(peakMiB <= layoutMiB + pictureMiB * 1.25 ? "within one picture and the layout"
-                                                            : "over one picture and the layout");
+    state.counters["pictures_held"] = held;
+    state.SetLabel(peakMiB <= layoutMiB + pictureMiB * held * 1.25
+                       ? "within a picture a core and the layout"
+                       : "over a picture a core and the layout");
+}
+
+// What a plain Qt program does to save the same text as pictures: each
+// sheet a QImage of the same size, the lines of the sheet drawn with
+// drawText on their rules, written by QImageWriter at its defaults, one
+// after the other. The lines' texts and rows come from the layout, as a
+// plain program would break them itself.
+int plainPictures(const paper::LetterLayout& layout, const QFont& font, const QString& folder)
+{
+    const paper::PageGeometry& page = layout.geometry();
+    const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
+    const std::vector<paper::SetLine>& lines = layout.lines();
+    auto line = lines.begin();
+    for (int sheet = 0; sheet < layout.pages(); ++sheet) {
+        QImage picture(static_cast<int>(page.sheetWidth),
+                       static_cast<int>(page.heightFor(layout.rowsOn(sheet))),
+                       QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            painter.setFont(font);
+            for (; line != lines.end() && line->page == sheet; ++line) {
+                const qreal rule = page.top + (line->row + 1) * page.pitch;
+                painter.drawLine(QPointF(left, rule), QPointF(left + page.measureWidth(), rule));
+                painter.drawText(QPointF(left + line->indent, rule - page.baselineAboveRule),
+                                 line->text);
+            }
+        }
+        QImageWriter writer(folder + QStringLiteral("/plain-%1.png").arg(sheet + 1), "PNG");
+        if (!writer.write(picture))
+            return -1;
+    }
+    return layout.pages();
+}
+
+// Saving a letter's pictures against the plain program above: a one-sheet
+// letter (target 0.6x) and the longest letter (target 0.3x, which takes
+// the machine's cores).
+void BM_PicturesOverPlainQImageWriter(benchmark::State& state, bool longest)
+{
+    paper::Typesetter typesetter;
+    paper::LetterOnPaper letter = longest ? longestLetter() : letterWith(answerOf(400));
+    letter.paper = paper::Paper::Cloud;
+    const auto layout = typesetter.layOut(letter.typeset(), paper::phonePicture());
+    QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
+    font.setPixelSize(static_cast<int>(paper::phonePicture().em));
+    ScratchFolder scratch;
+    Clock::duration ours{}, plain{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(
+            paper::saveLetterPictures(*layout, letter, scratch.file("qtx.png"), {}));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(plainPictures(*layout, font, scratch.file("")));
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        plain += t2 - t1;
+    }
+    state.counters["sheets"] = layout->pages();
+    report(state, ours, plain, longest ? 0.3 : 0.6);
 }
 
 BENCHMARK(BM_LayoutOverPlainQTextLayout)
@@ -279,7 +383,18 @@ BENCHMARK(BM_LayoutOverPlainQTextLayout)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_PdfExportOverPlainQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_PreviewOverBareQPrintPreviewDialog)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PreviewOverBareQPrintPreviewDialog)
+    ->Arg(2'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_PicturesOverPlainQImageWriter, one_sheet, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_PicturesOverPlainQImageWriter, longest_letter, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_LongestLetterExportPeakMemory, pictures, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -1,6 +1,8 @@
 // How long dedar takes from process start to its main window painted and
-// idle, and how much memory it needs by then, against a bare Chinese
-// window of the same size started the same way, in turns in the same run.
+// idle, and how much memory it needs by then, against two yardsticks
+// started the same way, in turns in the same run: a bare Chinese window of
+// the same size, and the main window's own form built by plain Qt (uic's
+// code alone, Qt's default fonts).
 // Both are the real programs, made to quit at their first idle moment by a
 // library preloaded into them. Under an X server (Xvfb, whose DISPLAY
 // scripts/run-benchmarks provides) with the xcb platform, as a desktop
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -56,8 +59,20 @@ Start startOnce(const std::string& program, const std::vector<std::string>& envi
     return {outcome.seconds, peakMiB(outcome, program)};
 }
 
-// Each iteration starts both programs, in turns so that neither always
-// finds the caches the other warmed. The medians resist a busy machine.
+// The medians of one program's starts.
+struct Starts {
+    std::vector<double> seconds, peakMiB;
+    void add(const Start& start)
+    {
+        seconds.push_back(start.seconds);
+        peakMiB.push_back(start.peakMiB);
+    }
+    double ms() const { return median(seconds) * 1e3; }
+    double mib() const { return median(peakMiB); }
+};
+
+// Each iteration starts the three programs, in turns so that none always
+// finds the caches another warmed. The medians resist a busy machine.
 void BM_StartupAgainstBareWindow(benchmark::State& state, const char* platform)
 {
     if (std::string(platform) == "xcb" && std::getenv("DISPLAY") == nullptr) {
@@ -67,47 +82,46 @@ void BM_StartupAgainstBareWindow(benchmark::State& state, const char* platform)
     const testing_support::ScratchDirectory scratch("dedar-bench");
     const std::vector<std::string> environment = testing_support::environmentWith(
         {std::string("QT_QPA_PLATFORM=") + platform, "LD_PRELOAD=" QUIT_WHEN_IDLE_LIBRARY});
-    const std::string dedar = DEDAR_PROGRAM;
-    const std::string bare = BARE_WINDOW_PROGRAM;
-    std::vector<double> dedarSeconds, bareSeconds, dedarMemory, bareMemory;
+    const std::vector<std::string> programs = {DEDAR_PROGRAM, BARE_WINDOW_PROGRAM,
+                                               BARE_FORM_PROGRAM};
+    std::vector<Starts> starts(programs.size());
     try {
         // The first start of each loads fonts and libraries from disk.
-        startOnce(dedar, environment);
-        startOnce(bare, environment);
-        bool dedarFirst = true;
+        for (const std::string& program : programs)
+            startOnce(program, environment);
+        std::size_t first = 0;
         for (auto _ : state) {
-            Start ours{}, theirs{};
-            if (dedarFirst) {
-                ours = startOnce(dedar, environment);
-                theirs = startOnce(bare, environment);
-            } else {
-                theirs = startOnce(bare, environment);
-                ours = startOnce(dedar, environment);
+            for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+                const std::size_t which = (first + turn) % programs.size();
+                const Start start = startOnce(programs[which], environment);
+                starts[which].add(start);
+                if (which == 0)
+                    state.SetIterationTime(start.seconds);
             }
-            dedarFirst = !dedarFirst;
-            state.SetIterationTime(ours.seconds);
-            dedarSeconds.push_back(ours.seconds);
-            bareSeconds.push_back(theirs.seconds);
-            dedarMemory.push_back(ours.peakMiB);
-            bareMemory.push_back(theirs.peakMiB);
+            first = (first + 1) % programs.size();
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;
     }
 
-    const double dedarMs = median(dedarSeconds) * 1e3;
-    const double bareMs = median(bareSeconds) * 1e3;
-    const double dedarMiB = median(dedarMemory);
-    const double bareMiB = median(bareMemory);
-    state.counters["dedar_ms"] = dedarMs;
-    state.counters["bare_ms"] = bareMs;
-    state.counters["time_ratio"] = dedarMs / bareMs;
-    state.counters["dedar_MiB"] = dedarMiB;
-    state.counters["bare_MiB"] = bareMiB;
-    state.counters["memory_ratio"] = dedarMiB / bareMiB;
-    state.SetLabel(verdict(dedarMs / bareMs, kTimeTarget, "time") + ", " +
-                   verdict(dedarMiB / bareMiB, kMemoryTarget, "memory"));
+    const Starts& dedar = starts[0];
+    const Starts& bare = starts[1];
+    const Starts& form = starts[2];
+    state.counters["dedar_ms"] = dedar.ms();
+    state.counters["bare_ms"] = bare.ms();
+    state.counters["form_ms"] = form.ms();
+    state.counters["time_ratio"] = dedar.ms() / bare.ms();
+    state.counters["form_time_ratio"] = dedar.ms() / form.ms();
+    state.counters["dedar_MiB"] = dedar.mib();
+    state.counters["bare_MiB"] = bare.mib();
+    state.counters["form_MiB"] = form.mib();
+    state.counters["memory_ratio"] = dedar.mib() / bare.mib();
+    state.counters["form_memory_ratio"] = dedar.mib() / form.mib();
+    state.SetLabel(verdict(dedar.ms() / bare.ms(), kTimeTarget, "time") + ", " +
+                   verdict(dedar.mib() / bare.mib(), kMemoryTarget, "memory") +
+                   "; against the form: " + verdict(dedar.ms() / form.ms(), kTimeTarget, "time") +
+                   ", " + verdict(dedar.mib() / form.mib(), kMemoryTarget, "memory"));
 }
 
 BENCHMARK_CAPTURE(BM_StartupAgainstBareWindow, x11, "xcb")

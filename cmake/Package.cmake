@@ -24,10 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dedar.example.org/")
 # The Qt libraries and platform plugins, Qt's own translations (its buttons
 # and context menus in the user's language), and a font that has the Chinese
 # characters the windows and letters show; Qt's printing with its CUPS
-# plugin, and HarfBuzz's subsetter and fontconfig for the letter's font
-# cut on paper.
+# plugin, HarfBuzz's subsetter and fontconfig for the letter's font cut on
+# paper, and libpng for its pictures.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, libqt6gui6, libqt6core6, libqt6printsupport6, qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, libharfbuzz-subset0, libfontconfig1, libhyphen0, hyphen-en-us")
+    "libqt6widgets6, libqt6gui6, libqt6core6, libqt6printsupport6, qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, libharfbuzz-subset0, libfontconfig1, libhyphen0, hyphen-en-us, libpng16-16")
 # The C and C++ libraries, with the versions the binaries need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Typing Chinese needs an input method; Qt 6 talks to ibus on its own and

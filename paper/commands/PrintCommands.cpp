@@ -189,8 +189,10 @@ QString previewLetter(QWidget* parent, Typesetter& typesetter, const LetterOnPap
         platform::guarded(&dialog, [&] {
             ProgressDialog progress(&dialog, QStringLiteral("打印预览"),
                                     ProgressDialog::Sheets::Pages);
+            // Drawn as text, which the preview shows again cheaply; the
+            // same glyphs at the same places as on the print.
             if (!paintLetterPages(*preview, layout, letter.paper, printerName(*preview),
-                                  progress.reporter())) {
+                                  progress.reporter(), TextForm::TextItems)) {
                 // Cancelled while the preview is being shown: it closes
                 // once it is up.
                 QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "SavedFiles.h"
 
 #include "PictureSets.h"
+#include "PictureEncoders.h"
 
 #include "paper/sheets/PdfMetadata.h"
 #include "paper/sheets/SheetPainting.h"
@@ -15,14 +16,13 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
-#include <QImageWriter>
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace paper {
 
@@ -31,43 +31,6 @@ namespace {
 // Stops an export the user cancelled, out through the files being
 // replaced, which then remove what they had written.
 struct Cancelled {};
-
-// What Qt's writers write, straight into the file being replaced, so that
-// no encoded file is ever held whole. A failure is kept rather than thrown
-// through Qt's code, and raised once the writer is done.
-class ReplacementDevice : public QIODevice {
-public:
-    explicit ReplacementDevice(letters::FileReplacement& file) : file_(file)
-    {
-        open(QIODevice::WriteOnly);
-    }
-
-    bool isSequential() const override { return true; }
-    void raiseFailure() const
-    {
-        if (failure_)
-            std::rethrow_exception(failure_);
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        if (failure_)
-            return -1;
-        try {
-            file_.write(std::string_view(data, static_cast<std::size_t>(size)));
-            return size;
-        } catch (...) {
-            failure_ = std::current_exception();
-            return -1;
-        }
-    }
-
-private:
-    letters::FileReplacement& file_;
-    std::exception_ptr failure_;
-};
 
 std::filesystem::path pathOf(const QString& path)
 {
@@ -90,21 +53,6 @@ QByteArray pdfOf(const LetterLayout& layout, const LetterOnPaper& letter,
             throw Cancelled();
     } // the writer finishes the document as it goes
     return withAuthorAndLanguage(pdf, letter);
-}
-
-// `picture` encoded as PNG into `out`; what the device cannot take is
-// raised as the file's error.
-void writePng(const QImage& picture, QIODevice& out, const QString& name)
-{
-    QImageWriter writer(&out, "PNG");
-    // Deflate's level 2 of 9: a long letter's pictures are encoded about a
-    // third faster than at Qt's default, and come out no larger.
-    writer.setQuality(70);
-    if (!writer.write(picture)) {
-        if (auto* file = dynamic_cast<ReplacementDevice*>(&out))
-            file->raiseFailure();
-        throw PaperError(QStringLiteral("图片画不出来：%1").arg(name));
-    }
 }
 
 // A set holds exactly its new pictures once committed: the numbered ones
@@ -137,32 +85,53 @@ bool saveLetterPictures(const LetterLayout& layout, const LetterOnPaper& letter,
     int rows = 0;
     for (int index = 0; index < count; ++index)
         rows += rowsOnPicture(layout, index);
-    // Each row counts once as it is drawn and once as it is encoded.
+    // Each row counts once as it is drawn and once as it is encoded. The
+    // pictures are drawn here one after the other, and encoded on the
+    // other cores meanwhile.
     const int total = std::max(1, 2 * rows);
     try {
         letters::FileSetReplacement files;
-        int before = 0;
-        QImage picture; // one picture's pixels, drawn over for the next
-        for (int index = 0; index < count; ++index) {
-            const QString name = numberedPictureName(path, index, count);
-            letters::FileReplacement& file =
-                files.add(pathOf(name), QFileInfo(name).fileName().toStdString());
-            const auto told = [&](int done) {
-                return !progress || progress({2 * before + done, total, index + 1, count});
-            };
-            if (!drawLetterPicture(picture, layout, letter.paper, index,
+        PictureEncoders encoders;
+        int drawn = 0;   // rows of the pictures drawn before this one
+        int written = 0; // pictures on disk
+        int drawing = 0; // the picture being drawn, from 0
+        const auto told = [&](int rowsDrawn) {
+            const int done = drawn + rowsDrawn + encoders.rowsEncoded();
+            return !progress || progress({done, total, drawing + 1, count});
+        };
+        // The oldest picture encoded, into its file: the files are written
+        // in their order, one at a time.
+        QImage spare; // pixels encoded, to be drawn over for the next picture
+        const auto writeOldest = [&] {
+            std::string png;
+            QImage pixels;
+            if (!encoders.takeOldest(png, pixels, [&] { return told(0); }))
+                throw Cancelled();
+            if (spare.isNull())
+                spare = std::move(pixels);
+            const QString name = numberedPictureName(path, written, count);
+            files.add(pathOf(name), QFileInfo(name).fileName().toStdString()).write(png);
+            ++written;
+        };
+        for (; drawing < count; ++drawing) {
+            QImage picture = std::move(spare);
+            spare = QImage();
+            if (!drawLetterPicture(picture, layout, letter.paper, drawing,
                                    [&](const DrawingProgress& band) { return told(band.done); }))
                 throw Cancelled();
-            {
-                // Encoded as it goes out.
-                ReplacementDevice out(file);
-                writePng(picture, out, QFileInfo(name).fileName());
-            }
-            const int held = rowsOnPicture(layout, index);
-            if (!told(2 * held))
+            drawn += rowsOnPicture(layout, drawing);
+            encoders.add(std::move(picture),
+                         QFileInfo(numberedPictureName(path, drawing, count)).fileName());
+            while (encoders.full())
+                writeOldest();
+            if (!told(0))
                 throw Cancelled();
-            before += held;
         }
+        drawing = count - 1;
+        while (!encoders.empty())
+            writeOldest();
+        if (!told(0))
+            throw Cancelled();
         dropLeftoverPictures(files, path, count);
         files.commit();
     } catch (const Cancelled&) {

@@ -1,5 +1,7 @@
 #include "LineDrawing.h"
 
+#include "GlyphRunText.h"
+
 #include "paper/typesetting/LetterLayout.h"
 
 #include <QGlyphRun>
@@ -17,7 +19,16 @@ namespace paper {
 
 namespace {
 
-void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page)
+void drawRun(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
+             const QString& characters, GlyphRunText* asText)
+{
+    if (asText != nullptr)
+        asText->draw(painter, origin, run, characters);
+    else
+        painter.drawGlyphRun(origin, run);
+}
+
+void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page, GlyphRunText* asText)
 {
     const PageGeometry& geometry = layout.geometry();
     const QRawFont& font = layout.numberFont();
@@ -35,9 +46,10 @@ void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page)
     run.setRawFont(font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    painter.drawGlyphRun(QPointF((geometry.sheetWidth - width) / 2,
-                                 geometry.sheetHeight - geometry.pageNumberFromBottom),
-                         run);
+    drawRun(painter,
+            QPointF((geometry.sheetWidth - width) / 2,
+                    geometry.sheetHeight - geometry.pageNumberFromBottom),
+            run, number, asText);
 }
 
 // A hyphen drawn as a shape, not a glyph: it is in no text layer.
@@ -54,16 +66,17 @@ void drawHyphen(QPainter& painter, const PageGeometry& geometry, const SetLine& 
 
 } // namespace
 
-void drawPageText(QPainter& painter, const LetterLayout& layout, int page)
+void drawPageText(QPainter& painter, const LetterLayout& layout, int page, GlyphRunText* asText)
 {
-    drawRows(painter, layout, page, 0, std::numeric_limits<int>::max());
+    drawRows(painter, layout, page, 0, std::numeric_limits<int>::max(), asText);
     // A sheet without a size for page numbers (八行笺) goes unnumbered.
     if (layout.pages() > 1 && layout.geometry().sheetHeight > 0 &&
         layout.geometry().pageNumberSize > 0)
-        drawPageNumber(painter, layout, page);
+        drawPageNumber(painter, layout, page, asText);
 }
 
-void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows)
+void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
+              GlyphRunText* asText)
 {
     const PageGeometry& geometry = layout.geometry();
     const std::vector<SetLine>& lines = layout.lines();
@@ -88,11 +101,11 @@ void drawRows(QPainter& painter, const LetterLayout& layout, int page, int first
                 } else {
                     painter.setTransform(geometry.stretchedAlong(dash->stretch), true);
                 }
-                painter.drawGlyphRun(QPointF(0, 0), dash->run);
+                drawRun(painter, QPointF(0, 0), dash->run, line->text, asText);
                 painter.restore();
             }
             if (run < line->runs.size())
-                painter.drawGlyphRun(origin, line->runs[run]);
+                drawRun(painter, origin, line->runs[run], line->text, asText);
         }
         if (line->hyphenated)
             drawHyphen(painter, geometry, *line);

@@ -10,12 +10,19 @@ namespace paper {
 
 class LetterLayout;
 
+class GlyphRunText;
+
 // Draws the text of `page`: its lines and, when there is more than one
-// page of fixed size, its number centred in the foot margin.
-void drawPageText(QPainter& painter, const LetterLayout& layout, int page);
+// page of fixed size, its number centred in the foot margin. Its glyphs go
+// on as glyph runs, which a PDF's text layer and a printer need, or, given
+// `asText`, as text items in the same face at the same places, which the
+// print preview keeps as characters and shows again cheaply.
+void drawPageText(QPainter& painter, const LetterLayout& layout, int page,
+                  GlyphRunText* asText = nullptr);
 
 // Draws the lines of `page` on its rows `firstRow` to `firstRow + rows - 1`,
 // each where it stands on the sheet: a band of a picture drawn at a time.
-void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows);
+void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
+              GlyphRunText* asText = nullptr);
 
 } // namespace paper

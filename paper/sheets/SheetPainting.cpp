@@ -1,5 +1,6 @@
 #include "SheetPainting.h"
 
+#include "GlyphRunText.h"
 #include "LineDrawing.h"
 
 #include "paper/typesetting/LetterLayout.h"
@@ -74,7 +75,7 @@ int rowsOnPicture(const LetterLayout& layout, int index)
 }
 
 bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
-                      const QString& deviceName, const ProgressReport& progress)
+                      const QString& deviceName, const ProgressReport& progress, TextForm form)
 {
     // The whole sheet is drawn on, so that nothing in the margins (the
     // double rules, the page number, the cloud) is cut off, as the print
@@ -93,12 +94,13 @@ bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Pap
     // The device's origin is the sheet's corner; its unit a dot.
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     const int pages = layout.pages();
+    GlyphRunText asText;
     bool completed = true;
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();
         drawPaper(painter, paper, layout.geometry(), layout.rowsOn(page));
-        drawPageText(painter, layout, page);
+        drawPageText(painter, layout, page, form == TextForm::TextItems ? &asText : nullptr);
         if (progress && !progress({page + 1, pages, page + 1, pages})) {
             completed = false;
             break;

@@ -14,12 +14,19 @@ namespace paper {
 
 class LetterLayout;
 
-// Sets `device` to the page of `layout`'s geometry and draws each page of `layout` on `paper`
-// there, telling `progress` after each page. When it says stop, no further page is drawn, the
-// painting is ended and false returned. Raises PaperError naming `deviceName` when drawing cannot
-// start or finish on it.
+// How the glyphs go on the sheets: as glyph runs, which a PDF's text layer
+// and a printer need, or as text items in the same face at the same places,
+// which the print preview keeps as characters and shows again cheaply.
+enum class TextForm { GlyphRuns, TextItems };
+
+// Sets `device` to the page of `layout`'s geometry and draws each page of
+// `layout` on `paper` there, telling `progress` after each page, its glyphs
+// in `form`. When it says stop, no further page is drawn, the painting is
+// ended and false returned. Raises PaperError naming `deviceName` when
+// drawing cannot start or finish on it.
 bool paintLetterPages(QPagedPaintDevice& device, const LetterLayout& layout, Paper paper,
-                      const QString& deviceName, const ProgressReport& progress);
+                      const QString& deviceName, const ProgressReport& progress,
+                      TextForm form = TextForm::GlyphRuns);
 
 // How many pictures `layout` (set on a picture's geometry) goes on: one
 // for each of its sheets; sheets of a fixed size (八行笺) stacked one under
