@@ -2,6 +2,7 @@
 
 #include "platform/TerminationSignals.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -45,8 +46,14 @@ bool ProgressDialog::report(const DrawingProgress& step)
         dialog_->setLabelText(progressLabel(sheets_, step.sheet, step.sheets));
     }
     // Before it is shown, this only times the work; once shown, it also
-    // lets the events through.
-    dialog_->setValue(std::clamp(step.done, 0, total));
+    // lets the events through. Qt's dialog lets them through only for a
+    // new value, and waiting for the encoders reports the same one again
+    // and again: the window and 取消 must answer meanwhile too.
+    const int value = std::clamp(step.done, 0, total);
+    if (value == dialog_->value() && dialog_->isVisible())
+        QCoreApplication::processEvents();
+    else
+        dialog_->setValue(value);
     return !stopped();
 }
 

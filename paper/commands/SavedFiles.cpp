@@ -1,7 +1,7 @@
 #include "SavedFiles.h"
 
-#include "PictureSets.h"
 #include "PictureEncoders.h"
+#include "PictureSets.h"
 
 #include "paper/sheets/PdfMetadata.h"
 #include "paper/sheets/SheetPainting.h"

@@ -61,19 +61,22 @@ TEST_F(SessionEnd, SigtermDuringANumberedExportLeavesNoTemporaryAndEndsTheEventL
     paper::Typesetter typesetter;
     saveDialogs.answer(QDir::current().absoluteFilePath(QStringLiteral("qtx.png")));
 
-    // The signal comes once the second picture is being written, from
-    // outside as the session sends it.
+    // The signal comes once the pictures are being written, a temporary
+    // file of theirs beside the earlier ones, from outside as the session
+    // sends it.
     bool signalled = false;
     Names during;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* shown : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QProgressDialog*>(shown);
-            if (signalled || dialog == nullptr || !dialog->isVisible() ||
-                !dialog->labelText().startsWith(QStringLiteral("第 2 张")))
+            if (signalled || dialog == nullptr || !dialog->isVisible())
+                continue;
+            const Names now = listDirectory(scratch());
+            if (now.size() <= before.size())
                 continue;
             signalled = true;
-            during = listDirectory(scratch());
+            during = now;
             ::kill(::getpid(), SIGTERM);
         }
     });
