@@ -28,6 +28,16 @@
 #include <functional>
 #include <string>
 
+// GCC says it builds under AddressSanitizer with a macro, clang with a
+// feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define DEDAR_UNDER_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DEDAR_UNDER_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace {
 
 using testing_support::writeFileBytes;
@@ -194,7 +204,7 @@ TEST_F(HelpWindow, AHostileHelpFileShowsWithoutReadingWhatItPointsAt)
 {
     // Should a device ever be read again, the test fails on memory rather
     // than taking the machine's (the sanitizers need the address space).
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(DEDAR_UNDER_ADDRESS_SANITIZER)
     rlimit before{};
     getrlimit(RLIMIT_AS, &before);
     const rlimit capped{rlim_t(8) << 30, before.rlim_max};
@@ -254,7 +264,7 @@ TEST_F(HelpWindow, AHostileHelpFileShowsWithoutReadingWhatItPointsAt)
     }
     clickLink(QStringLiteral("里面"));
     EXPECT_TRUE(shownText(help).contains(QStringLiteral("里面的页"))) << "the test's clicks land";
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(DEDAR_UNDER_ADDRESS_SANITIZER)
     setrlimit(RLIMIT_AS, &before);
 #endif
     platform::closeTopLevelWindowsTitled(QStringLiteral("dedar帮助"));
