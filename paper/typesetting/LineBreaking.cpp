@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace paper {
 
@@ -46,20 +47,39 @@ bool endsAName(QStringView text, qsizetype at)
     return isBlank(before) || before == QChar(0x00b7) || before == QChar(0x30fb);
 }
 
-// Every boundary of `type` strictly inside `text`.
-template <typename Keep>
-std::vector<qsizetype> boundaries(QStringView text, QTextBoundaryFinder::BoundaryType type,
-                                  Keep keep)
-{
-    std::vector<qsizetype> found;
-    QTextBoundaryFinder finder(type, text.data(), text.size());
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size();
-         at = finder.toNextBoundary()) {
-        if (keep(at))
-            found.push_back(at);
+// The boundaries of `type` strictly inside `text` that `keep` keeps, one
+// at a time, so that a long letter's are not gathered before they are used.
+template <typename Keep> class Boundaries {
+public:
+    Boundaries(QStringView text, QTextBoundaryFinder::BoundaryType type, Keep keep)
+        : size_(text.size()), finder_(type, text.data(), text.size()), keep_(keep)
+    {
+        advance();
     }
-    return found;
-}
+    // The current one; -1 once there are no more.
+    qsizetype current() const { return current_; }
+    void advance()
+    {
+        if (done_)
+            return;
+        for (qsizetype at = finder_.toNextBoundary(); at > 0 && at < size_;
+             at = finder_.toNextBoundary()) {
+            if (keep_(at)) {
+                current_ = at;
+                return;
+            }
+        }
+        current_ = -1;
+        done_ = true;
+    }
+
+private:
+    qsizetype size_;
+    QTextBoundaryFinder finder_;
+    Keep keep_;
+    qsizetype current_ = -1;
+    bool done_ = false;
+};
 
 // The marks are looked up for every character of a letter, several times:
 // in a table sorted when the program is built, not by searching a string.
@@ -176,18 +196,23 @@ std::vector<qsizetype> goodBreaks(QStringView text, BreakStyle style,
         }
         return found;
     }
-    const std::vector<qsizetype> qt = boundaries(
-        text, QTextBoundaryFinder::Line, [&](qsizetype at) { return keepsTheRules(text, at); });
-    auto next = qt.begin();
+    found.reserve(between.size());
+    Boundaries qt(text, QTextBoundaryFinder::Line,
+                  [&](qsizetype at) { return keepsTheRules(text, at); });
     for (qsizetype at : between) {
-        while (next != qt.end() && *next < at)
-            found.push_back(*next++);
-        if (next != qt.end() && *next == at)
-            found.push_back(*next++);
-        else if (breaksAtAQuote(text, at) && keepsTheRules(text, at))
+        while (qt.current() >= 0 && qt.current() < at) {
+            found.push_back(qt.current());
+            qt.advance();
+        }
+        if (qt.current() == at) {
             found.push_back(at);
+            qt.advance();
+        } else if (breaksAtAQuote(text, at) && keepsTheRules(text, at)) {
+            found.push_back(at);
+        }
     }
-    found.insert(found.end(), next, qt.end());
+    for (; qt.current() >= 0; qt.advance())
+        found.push_back(qt.current());
     return found;
 }
 
@@ -237,7 +262,7 @@ std::vector<qsizetype> closerBreaks(QStringView text, const std::vector<qsizetyp
 
 } // namespace
 
-Breaks breaksBetween(QStringView text, BreakStyle style, const std::vector<qsizetype>& between)
+Breaks breaksBetween(QStringView text, BreakStyle style, std::vector<qsizetype> between)
 {
     Breaks breaks;
     breaks.good = goodBreaks(text, style, between);
@@ -247,7 +272,7 @@ Breaks breaksBetween(QStringView text, BreakStyle style, const std::vector<qsize
     breaks.keepRules = keepingTheRules(text, between);
     breaks.closer = closerBreaks(text, breaks.keepRules);
     breaks.hyphens = hyphenationBreaks(text);
-    breaks.anywhere = between;
+    breaks.anywhere = std::move(between);
     return breaks;
 }
 

@@ -35,9 +35,9 @@ struct ShapedCharacter {
     int firstGlyph = 0;
     int glyphCount = 0;
     int font = 0;                        // 0 the cut, others the faces it falls back on
+    InColumn column = InColumn::Upright; // how it stands in a column
     qreal inkOffset = 0;                 // where its glyphs start in the width it is set at
     qreal stretch = 1;                   // across: a dash drawn to fill its cell
-    InColumn column = InColumn::Upright; // how it stands in a column
 };
 
 class ShapedParagraph {
