@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -82,40 +83,54 @@ private:
 };
 
 // The marks are looked up for every character of a letter, several times:
-// in a table sorted when the program is built, not by searching a string.
+// in a table of every UTF-16 unit, filled when the program is built, not
+// by searching a string.
+enum MarkFlag : std::uint8_t {
+    kClosingMark = 1,
+    kOpeningMark = 2,
+    kBelongingMark = 4, // belongs to what stands before it
+};
+
+using MarkTable = std::array<std::uint8_t, 0x10000>;
+
 template <std::size_t N>
-constexpr std::array<char16_t, N - 1> sortedMarks(const char16_t (&marks)[N])
+constexpr void markAll(MarkTable& table, const char16_t (&marks)[N], std::uint8_t flag)
 {
-    std::array<char16_t, N - 1> sorted{};
-    std::copy(marks, marks + N - 1, sorted.begin());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        table[marks[i]] |= flag;
 }
 
-constexpr auto kClosing = sortedMarks(u"，。、；：？！）》」』”’…‥〉】〕〗｝］．｡､,.;:?!)]}");
-constexpr auto kOpening = sortedMarks(u"（《「『“‘〈【〔〖｛［([{");
-constexpr auto kBelonging = sortedMarks(u"%％‰℃·・〃");
-
-template <std::size_t N> bool isAmong(const std::array<char16_t, N>& marks, QChar character)
+constexpr MarkTable markTable()
 {
-    return std::binary_search(marks.begin(), marks.end(), character.unicode());
+    MarkTable table{};
+    markAll(table, u"，。、；：？！）》」』”’…‥〉】〕〗｝］．｡､,.;:?!)]}", kClosingMark);
+    markAll(table, u"（《「『“‘〈【〔〖｛［([{", kOpeningMark);
+    markAll(table, u"%％‰℃·・〃", kBelongingMark);
+    return table;
+}
+
+constexpr MarkTable kMarks = markTable();
+
+bool isMarked(QChar character, int flags)
+{
+    return (kMarks[character.unicode()] & flags) != 0;
 }
 
 } // namespace
 
 bool isClosingPunctuation(QChar character)
 {
-    return isAmong(kClosing, character);
+    return isMarked(character, kClosingMark);
 }
 
 bool isOpeningPunctuation(QChar character)
 {
-    return isAmong(kOpening, character);
+    return isMarked(character, kOpeningMark);
 }
 
 bool cannotStartLine(QChar character)
 {
-    return isAmong(kBelonging, character) || isClosingPunctuation(character);
+    return isMarked(character, kClosingMark | kBelongingMark);
 }
 
 bool isHan(char32_t character)
@@ -133,8 +148,8 @@ bool isChinese(QChar character)
 // A line is not broken between two of these unless nothing else fits.
 bool holdsAWord(QChar character)
 {
-    return !isBlank(character) && !isChinese(character) && character.unicode() < 0x2000 &&
-           !isOpeningPunctuation(character);
+    return character.unicode() < 0x2000 && !isBlank(character) &&
+           !isOpeningPunctuation(character) && !isChinese(character);
 }
 
 bool isBlank(QChar character)
