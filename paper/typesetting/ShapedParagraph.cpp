@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -16,7 +17,7 @@ namespace {
 
 // Which side of its cell a full-width mark's blank half is on, when it
 // can give it up where marks meet.
-enum class MarkKind {
+enum class MarkKind : std::uint8_t {
     None,
     Opening, // blank before its ink
     Closing, // blank after its ink

@@ -64,7 +64,7 @@ private:
     void setPunctuation(const SizedFace& face, bool solid);
     void findBreaks(BreakStyle style);
 
-    QString text_;
+    const QString text_; // shared with the paragraph's, never detached from it
     std::vector<ShapedCharacter> characters_;
     std::vector<SetCharacter> set_;
     Breaks breaks_;
