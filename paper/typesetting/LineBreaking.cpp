@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace paper {
 
@@ -46,56 +48,89 @@ bool endsAName(QStringView text, qsizetype at)
     return isBlank(before) || before == QChar(0x00b7) || before == QChar(0x30fb);
 }
 
-// Every boundary of `type` strictly inside `text`.
-template <typename Keep>
-std::vector<qsizetype> boundaries(QStringView text, QTextBoundaryFinder::BoundaryType type,
-                                  Keep keep)
-{
-    std::vector<qsizetype> found;
-    QTextBoundaryFinder finder(type, text.data(), text.size());
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size();
-         at = finder.toNextBoundary()) {
-        if (keep(at))
-            found.push_back(at);
+// The boundaries of `type` strictly inside `text` that `keep` keeps, one
+// at a time, so that a long letter's are not gathered before they are used.
+template <typename Keep> class Boundaries {
+public:
+    Boundaries(QStringView text, QTextBoundaryFinder::BoundaryType type, Keep keep)
+        : size_(text.size()), finder_(type, text.data(), text.size()), keep_(keep)
+    {
+        advance();
     }
-    return found;
-}
+    // The current one; -1 once there are no more.
+    qsizetype current() const { return current_; }
+    void advance()
+    {
+        if (done_)
+            return;
+        for (qsizetype at = finder_.toNextBoundary(); at > 0 && at < size_;
+             at = finder_.toNextBoundary()) {
+            if (keep_(at)) {
+                current_ = at;
+                return;
+            }
+        }
+        current_ = -1;
+        done_ = true;
+    }
+
+private:
+    qsizetype size_;
+    QTextBoundaryFinder finder_;
+    Keep keep_;
+    qsizetype current_ = -1;
+    bool done_ = false;
+};
 
 // The marks are looked up for every character of a letter, several times:
-// in a table sorted when the program is built, not by searching a string.
+// in a table of every UTF-16 unit, filled when the program is built, not
+// by searching a string.
+enum MarkFlag : std::uint8_t {
+    kClosingMark = 1,
+    kOpeningMark = 2,
+    kBelongingMark = 4, // belongs to what stands before it
+};
+
+using MarkTable = std::array<std::uint8_t, 0x10000>;
+
 template <std::size_t N>
-constexpr std::array<char16_t, N - 1> sortedMarks(const char16_t (&marks)[N])
+constexpr void markAll(MarkTable& table, const char16_t (&marks)[N], std::uint8_t flag)
 {
-    std::array<char16_t, N - 1> sorted{};
-    std::copy(marks, marks + N - 1, sorted.begin());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        table[marks[i]] |= flag;
 }
 
-constexpr auto kClosing = sortedMarks(u"，。、；：？！）》」』”’…‥〉】〕〗｝］．｡､,.;:?!)]}");
-constexpr auto kOpening = sortedMarks(u"（《「『“‘〈【〔〖｛［([{");
-constexpr auto kBelonging = sortedMarks(u"%％‰℃·・〃");
-
-template <std::size_t N> bool isAmong(const std::array<char16_t, N>& marks, QChar character)
+constexpr MarkTable markTable()
 {
-    return std::binary_search(marks.begin(), marks.end(), character.unicode());
+    MarkTable table{};
+    markAll(table, u"，。、；：？！）》」』”’…‥〉】〕〗｝］．｡､,.;:?!)]}", kClosingMark);
+    markAll(table, u"（《「『“‘〈【〔〖｛［([{", kOpeningMark);
+    markAll(table, u"%％‰℃·・〃", kBelongingMark);
+    return table;
+}
+
+constexpr MarkTable kMarks = markTable();
+
+bool isMarked(QChar character, int flags)
+{
+    return (kMarks[character.unicode()] & flags) != 0;
 }
 
 } // namespace
 
 bool isClosingPunctuation(QChar character)
 {
-    return isAmong(kClosing, character);
+    return isMarked(character, kClosingMark);
 }
 
 bool isOpeningPunctuation(QChar character)
 {
-    return isAmong(kOpening, character);
+    return isMarked(character, kOpeningMark);
 }
 
 bool cannotStartLine(QChar character)
 {
-    return isAmong(kBelonging, character) || isClosingPunctuation(character);
+    return isMarked(character, kClosingMark | kBelongingMark);
 }
 
 bool isHan(char32_t character)
@@ -113,8 +148,8 @@ bool isChinese(QChar character)
 // A line is not broken between two of these unless nothing else fits.
 bool holdsAWord(QChar character)
 {
-    return !isBlank(character) && !isChinese(character) && character.unicode() < 0x2000 &&
-           !isOpeningPunctuation(character);
+    return character.unicode() < 0x2000 && !isBlank(character) &&
+           !isOpeningPunctuation(character) && !isChinese(character);
 }
 
 bool isBlank(QChar character)
@@ -176,18 +211,23 @@ std::vector<qsizetype> goodBreaks(QStringView text, BreakStyle style,
         }
         return found;
     }
-    const std::vector<qsizetype> qt = boundaries(
-        text, QTextBoundaryFinder::Line, [&](qsizetype at) { return keepsTheRules(text, at); });
-    auto next = qt.begin();
+    found.reserve(between.size());
+    Boundaries qt(text, QTextBoundaryFinder::Line,
+                  [&](qsizetype at) { return keepsTheRules(text, at); });
     for (qsizetype at : between) {
-        while (next != qt.end() && *next < at)
-            found.push_back(*next++);
-        if (next != qt.end() && *next == at)
-            found.push_back(*next++);
-        else if (breaksAtAQuote(text, at) && keepsTheRules(text, at))
+        while (qt.current() >= 0 && qt.current() < at) {
+            found.push_back(qt.current());
+            qt.advance();
+        }
+        if (qt.current() == at) {
             found.push_back(at);
+            qt.advance();
+        } else if (breaksAtAQuote(text, at) && keepsTheRules(text, at)) {
+            found.push_back(at);
+        }
     }
-    found.insert(found.end(), next, qt.end());
+    for (; qt.current() >= 0; qt.advance())
+        found.push_back(qt.current());
     return found;
 }
 
@@ -237,7 +277,7 @@ std::vector<qsizetype> closerBreaks(QStringView text, const std::vector<qsizetyp
 
 } // namespace
 
-Breaks breaksBetween(QStringView text, BreakStyle style, const std::vector<qsizetype>& between)
+Breaks breaksBetween(QStringView text, BreakStyle style, std::vector<qsizetype> between)
 {
     Breaks breaks;
     breaks.good = goodBreaks(text, style, between);
@@ -247,7 +287,7 @@ Breaks breaksBetween(QStringView text, BreakStyle style, const std::vector<qsize
     breaks.keepRules = keepingTheRules(text, between);
     breaks.closer = closerBreaks(text, breaks.keepRules);
     breaks.hyphens = hyphenationBreaks(text);
-    breaks.anywhere = between;
+    breaks.anywhere = std::move(between);
     return breaks;
 }
 

@@ -18,11 +18,11 @@ struct SetCharacter {
     bool blank = false;   // blanks at a line's end hang, uncounted
     bool joined = false;  // to the one before, in a word, a number or "——": no space between
     bool closing = false; // a closing mark, which does not count on a paragraph's last line
+    bool opening = false; // the half it gives up (shrink) is before its ink
     // What it may give up inside a line that would otherwise be too loose:
     // a mark's blank half, part of the gap between Han and Latin.
     qreal shrink = 0;
-    bool opening = false; // the half it gives up is before its ink
-    qreal startTrim = 0;  // what an opening mark gives up at a line's start, to sit flush
+    qreal startTrim = 0; // what an opening mark gives up at a line's start, to sit flush
 };
 
 struct FilledLine {

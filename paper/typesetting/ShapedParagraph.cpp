@@ -5,8 +5,11 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace paper {
 
@@ -14,7 +17,7 @@ namespace {
 
 // Which side of its cell a full-width mark's blank half is on, when it
 // can give it up where marks meet.
-enum class MarkKind {
+enum class MarkKind : std::uint8_t {
     None,
     Opening, // blank before its ink
     Closing, // blank after its ink
@@ -85,15 +88,21 @@ void ShapedParagraph::shape(const SizedFace& face)
                                         glyphs_.data(), &count))
         count = 0;
     glyphs_.resize(static_cast<std::size_t>(count));
-    std::vector<QPointF> advances(glyphs_.size());
-    face.font.advancesForGlyphIndexes(glyphs_.data(), advances.data(), count,
-                                      QRawFont::UseDesignMetrics);
     // The face's metrics come rounded to 1/64 of a pixel, so a full-width
-    // glyph may be a hair short of its cell: the grid is whole ems.
-    advances_.reserve(advances.size());
-    for (const QPointF& advance : advances)
-        advances_.push_back(std::abs(advance.x() - face.em) <= face.em / 256 ? face.em
-                                                                             : advance.x());
+    // glyph may be a hair short of its cell: the grid is whole ems. Read a
+    // block at a time, so that a long letter's advances are not held twice.
+    advances_.reserve(glyphs_.size());
+    constexpr int kBlock = 256;
+    std::array<QPointF, kBlock> advances;
+    for (int from = 0; from < count; from += kBlock) {
+        const int block = std::min(kBlock, count - from);
+        face.font.advancesForGlyphIndexes(glyphs_.data() + from, advances.data(), block,
+                                          QRawFont::UseDesignMetrics);
+        for (int g = 0; g < block; ++g) {
+            const qreal advance = advances[static_cast<std::size_t>(g)].x();
+            advances_.push_back(std::abs(advance - face.em) <= face.em / 256 ? face.em : advance);
+        }
+    }
 
     // A character is a code point with the marks that combine with it; a
     // letter holds no clusters more complex than that.
@@ -339,7 +348,13 @@ void ShapedParagraph::findBreaks(BreakStyle style)
     between.reserve(characters_.size());
     for (std::size_t i = 1; i < characters_.size(); ++i)
         between.push_back(characters_[i].start);
-    const Breaks found = breaksBetween(text_, style, between);
+    Breaks found = breaksBetween(text_, style, std::move(between));
+    // Where each character is one code unit, as in most letters, a
+    // position in the text is already the character it stands before.
+    if (characters_.size() == static_cast<std::size_t>(text_.size())) {
+        breaks_ = std::move(found);
+        return;
+    }
     // Positions in the text become the characters they stand before.
     std::vector<qsizetype> characterAt(static_cast<std::size_t>(text_.size()) + 1, -1);
     for (std::size_t i = 0; i < characters_.size(); ++i)

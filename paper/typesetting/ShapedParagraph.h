@@ -35,9 +35,9 @@ struct ShapedCharacter {
     int firstGlyph = 0;
     int glyphCount = 0;
     int font = 0;                        // 0 the cut, others the faces it falls back on
+    InColumn column = InColumn::Upright; // how it stands in a column
     qreal inkOffset = 0;                 // where its glyphs start in the width it is set at
     qreal stretch = 1;                   // across: a dash drawn to fill its cell
-    InColumn column = InColumn::Upright; // how it stands in a column
 };
 
 class ShapedParagraph {
@@ -64,7 +64,7 @@ private:
     void setPunctuation(const SizedFace& face, bool solid);
     void findBreaks(BreakStyle style);
 
-    QString text_;
+    const QString text_; // shared with the paragraph's, never detached from it
     std::vector<ShapedCharacter> characters_;
     std::vector<SetCharacter> set_;
     Breaks breaks_;

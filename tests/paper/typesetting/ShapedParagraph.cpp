@@ -2,7 +2,15 @@
 // em between Han and Latin, narrow marks in full cells, in both faces.
 #include "tests/paper/LetterOnA4.h"
 
+#include "paper/typesetting/ShapedParagraph.h"
+
+#include <QFont>
+#include <QRawFont>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -110,6 +118,43 @@ TEST_P(InEachFace, QuotesAndMarksStandInFullCellsOfTheGrid)
     back.remove(QLatin1Char('\f'));
     EXPECT_EQ(back.toStdString(), withoutBlanks(letter.join(QString())).toStdString());
     expectLetterForm(letter, pdf, false);
+}
+
+// Breaks are indexes of characters, not of UTF-16 units: a combining mark
+// joins the letter before it, a character beyond the BMP is one, and the
+// breaks of a text where each character is one unit are those same
+// indexes.
+TEST_F(ShapedParagraph, BreaksCountCharactersNotCodeUnits)
+{
+    QFont font(QStringLiteral("Noto Serif CJK SC"));
+    font.setPixelSize(14);
+    const paper::SizedFace face{QRawFont::fromFont(font), font.family(), 14};
+    struct Case {
+        QString text;
+        std::size_t characters;
+        std::vector<qsizetype> keepRules;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("爱e\u0301 爱\U0001F600爱。"), 7, {1, 3, 4, 5}},
+        {QStringLiteral("爱e 爱。"), 5, {1, 3}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.text.toStdString());
+        const paper::ShapedParagraph shaped(one.text, face, paper::BreakStyle::Prose);
+        ASSERT_EQ(shaped.characters().size(), one.characters);
+        std::vector<qsizetype> between;
+        for (qsizetype at = 1; at < static_cast<qsizetype>(one.characters); ++at)
+            between.push_back(at);
+        const paper::Breaks& breaks = shaped.breaks();
+        EXPECT_EQ(breaks.anywhere, between);
+        EXPECT_EQ(breaks.keepRules, one.keepRules);
+        EXPECT_EQ(breaks.closer, one.keepRules);
+        // After the blank, before 爱, is a good break.
+        EXPECT_NE(std::find(breaks.good.begin(), breaks.good.end(), 3), breaks.good.end());
+        for (qsizetype at : breaks.good)
+            EXPECT_NE(std::find(one.keepRules.begin(), one.keepRules.end(), at),
+                      one.keepRules.end());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, InEachFace,
