@@ -19,9 +19,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPaintEngine>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QWidget>
 

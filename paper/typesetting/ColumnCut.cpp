@@ -36,8 +36,7 @@ void ColumnCut::add(const std::string& bytes, const QString& family, const QStri
         registered_.push_back(id);
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) {
         clear();
-        throw PaperError(
-            QStringLiteral("印情书的字体用不了：%1").arg(installedFamily));
+        throw PaperError(QStringLiteral("印情书的字体用不了：%1").arg(installedFamily));
     }
     families_.append(family);
 }

@@ -28,7 +28,7 @@ struct StretchedGlyph {
     QPointF at;    // from the line's origin
     qreal stretch = 1;
     bool turned = false; // a quarter clockwise, its baseline along the column
-    int beforeRun = 0; // drawn before this of the line's runs, in reading order
+    int beforeRun = 0;   // drawn before this of the line's runs, in reading order
 };
 
 struct SetLine {
