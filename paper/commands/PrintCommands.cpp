@@ -82,33 +82,33 @@ QString proposedPrintFile(const LetterOnPaper& letter)
     return QDir::current().absoluteFilePath(exportFileName(letter.fileName, QStringLiteral("pdf")));
 }
 
+// The papers the letter has a grid for, and Qt's names of them.
+struct PaperSize {
+    PrintedPaper paper;
+    QPageSize::PageSizeId size;
+};
+constexpr PaperSize kPaperSizes[] = {{PrintedPaper::A4, QPageSize::A4},
+                                     {PrintedPaper::A5, QPageSize::A5},
+                                     {PrintedPaper::B5, QPageSize::B5},
+                                     {PrintedPaper::Letter, QPageSize::Letter}};
+
 // The paper chosen in the print dialog, the geometry the letter is set
 // on there: A4, A5, B5 or Letter, and A4 for any other.
 PrintedPaper paperOf(const QPrinter& printer)
 {
-    switch (printer.pageLayout().pageSize().id()) {
-    case QPageSize::A5:
-        return PrintedPaper::A5;
-    case QPageSize::B5:
-        return PrintedPaper::B5;
-    case QPageSize::Letter:
-        return PrintedPaper::Letter;
-    default:
-        return PrintedPaper::A4;
+    const QPageSize::PageSizeId chosen = printer.pageLayout().pageSize().id();
+    for (const PaperSize& known : kPaperSizes) {
+        if (known.size == chosen)
+            return known.paper;
     }
+    return PrintedPaper::A4;
 }
 
 QPageSize::PageSizeId pageSizeOf(PrintedPaper paper)
 {
-    switch (paper) {
-    case PrintedPaper::A5:
-        return QPageSize::A5;
-    case PrintedPaper::B5:
-        return QPageSize::B5;
-    case PrintedPaper::Letter:
-        return QPageSize::Letter;
-    case PrintedPaper::A4:
-        break;
+    for (const PaperSize& known : kPaperSizes) {
+        if (known.paper == paper)
+            return known.size;
     }
     return QPageSize::A4;
 }

@@ -1,5 +1,7 @@
 #include "GlyphRunText.h"
 
+#include "paper/typesetting/SetLine.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -119,11 +121,7 @@ void GlyphRunText::draw(QPainter& painter, const QPointF& origin, const QGlyphRu
     for (qsizetype start = 0; start < count;) {
         const auto character = map.constFind(glyphs[start]);
         if (character == map.constEnd()) {
-            QGlyphRun one;
-            one.setRawFont(raw);
-            one.setGlyphIndexes({glyphs[start]});
-            one.setPositions({positions[start]});
-            painter.drawGlyphRun(origin, one);
+            painter.drawGlyphRun(origin, glyphRunOf(raw, {glyphs[start]}, {positions[start]}));
             ++start;
             continue;
         }

@@ -3,6 +3,7 @@
 #include "GlyphRunText.h"
 
 #include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/SetLine.h"
 
 #include <QGlyphRun>
 #include <QList>
@@ -42,10 +43,7 @@ void drawPageNumber(QPainter& painter, const LetterLayout& layout, int page, Gly
         positions.append(QPointF(width, 0));
         width += advance.x();
     }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
+    const QGlyphRun run = glyphRunOf(font, glyphs, positions);
     drawRun(painter,
             QPointF((geometry.sheetWidth - width) / 2,
                     geometry.sheetHeight - geometry.pageNumberFromBottom),

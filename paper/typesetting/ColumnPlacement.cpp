@@ -42,11 +42,10 @@ public:
     {
         if (glyphs_.isEmpty())
             return;
-        QGlyphRun run;
-        run.setRawFont(font_);
-        run.setGlyphIndexes(glyphs_);
-        run.setPositions(positions_);
-        into_.push_back({.run = run, .at = origin_, .stretch = stretch_, .turned = turned_});
+        into_.push_back({.run = glyphRunOf(font_, glyphs_, positions_),
+                         .at = origin_,
+                         .stretch = stretch_,
+                         .turned = turned_});
         glyphs_.clear();
         positions_.clear();
     }

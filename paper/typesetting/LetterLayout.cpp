@@ -35,11 +35,7 @@ public:
     {
         if (glyphs_.isEmpty())
             return;
-        QGlyphRun run;
-        run.setRawFont(font_);
-        run.setGlyphIndexes(glyphs_);
-        run.setPositions(positions_);
-        runs_.push_back(run);
+        runs_.push_back(glyphRunOf(font_, glyphs_, positions_));
         glyphs_.clear();
         positions_.clear();
     }
@@ -165,11 +161,7 @@ void LetterLayout::placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped,
             const quint32 glyph = shaped.glyphs()[static_cast<std::size_t>(g)];
             const QPointF at = geometry_.alongLine(along);
             if (character.stretch != 1) {
-                QGlyphRun one;
-                one.setRawFont(font);
-                one.setGlyphIndexes({glyph});
-                one.setPositions({QPointF(0, 0)});
-                onPaper.stretched.push_back({.run = one,
+                onPaper.stretched.push_back({.run = glyphRunOf(font, {glyph}, {QPointF(0, 0)}),
                                              .at = at,
                                              .stretch = character.stretch,
                                              .beforeRun = runs.finished()});

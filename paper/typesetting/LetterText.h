@@ -16,7 +16,7 @@ enum class LetterFace {
 struct LetterText {
     QString text;
     LetterFace face = LetterFace::Song;
-    QDate date; // written under the signature; none when null
+    QDate date{}; // written under the signature; none when null
 };
 
 // `date` as a letter is dated under its signature: "2026年12月17日"; none

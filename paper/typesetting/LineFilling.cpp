@@ -217,6 +217,20 @@ std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, c
             lines.push_back(line);
             break;
         }
+        // The furthest hyphenation point where the line, its hyphen
+        // included, fits; -1 without hyphenation.
+        const auto hyphenPoint = [&] {
+            return rules.hyphen > 0
+                       ? furthestFitting(widths, breaks.hyphens, first, available - rules.hyphen)
+                       : qsizetype(-1);
+        };
+        const auto endHyphenated = [&](qsizetype at) {
+            FilledLine line = widths.line(first, at);
+            line.width += rules.hyphen;
+            line.hyphenated = true;
+            lines.push_back(line);
+            first = at;
+        };
         // The good breaks are walked once over the whole paragraph.
         while (next != breaks.good.end() && *next <= first)
             ++next;
@@ -232,16 +246,8 @@ std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, c
             const qsizetype after = next != breaks.good.end() ? *next : count;
             const bool tooLong = widths.line(end, after).width > width + kSlack;
             if (tooLong) {
-                const qsizetype hyphenated =
-                    rules.hyphen > 0
-                        ? furthestFitting(widths, breaks.hyphens, first, available - rules.hyphen)
-                        : -1;
-                if (hyphenated > end) {
-                    FilledLine line = widths.line(first, hyphenated);
-                    line.width += rules.hyphen;
-                    line.hyphenated = true;
-                    lines.push_back(line);
-                    first = hyphenated;
+                if (const qsizetype hyphenated = hyphenPoint(); hyphenated > end) {
+                    endHyphenated(hyphenated);
                     continue;
                 }
                 end = std::max(end, furthestFitting(widths, breaks.keepRules, first, available));
@@ -259,16 +265,10 @@ std::vector<FilledLine> fillLines(const std::vector<SetCharacter>& characters, c
                 }
             }
         }
-        if (end < 0 && rules.hyphen > 0) {
+        if (end < 0) {
             // Inside a word longer than a line: at a hyphenation point.
-            const qsizetype hyphenated =
-                furthestFitting(widths, breaks.hyphens, first, available - rules.hyphen);
-            if (hyphenated > first) {
-                FilledLine line = widths.line(first, hyphenated);
-                line.width += rules.hyphen;
-                line.hyphenated = true;
-                lines.push_back(line);
-                first = hyphenated;
+            if (const qsizetype hyphenated = hyphenPoint(); hyphenated > first) {
+                endHyphenated(hyphenated);
                 continue;
             }
         }

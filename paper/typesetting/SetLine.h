@@ -3,7 +3,9 @@
 #include "letters/LetterFrame.h"
 
 #include <QGlyphRun>
+#include <QList>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
 
 #include <vector>
@@ -11,6 +13,17 @@
 // One line of the letter as it is set: what it says, what it is in the
 // letter, where it stands on the grid, and its glyphs placed along it.
 namespace paper {
+
+// `glyphs` of `font` at `positions`, as one run.
+inline QGlyphRun glyphRunOf(const QRawFont& font, const QList<quint32>& glyphs,
+                            const QList<QPointF>& positions)
+{
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
+}
 
 // How a line fills the measure.
 enum class LineKind {
@@ -46,8 +59,8 @@ struct SetLine {
     // Its glyphs, positioned from the line's origin on its baseline along
     // the sheet's inline axis, one run for each face and stretch between. A
     // column's glyphs are all pieces in `stretched`, in reading order.
-    std::vector<QGlyphRun> runs;
-    std::vector<StretchedGlyph> stretched;
+    std::vector<QGlyphRun> runs{};
+    std::vector<StretchedGlyph> stretched{};
 
     bool justified() const { return kind == LineKind::Justified; }
 };
