@@ -16,6 +16,11 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 using namespace main_window_testing;
 using testing_support::pdfInfoField;
 using testing_support::pdfPages;
@@ -44,6 +49,22 @@ Identified identify(const std::filesystem::path& picture)
     seen.format = words[0];
     seen.width = words[1].toInt();
     seen.height = words[2].toInt();
+    return seen;
+}
+
+// ImageMagick takes about a second to read one of these pictures whole:
+// read them side by side, a few at a time, each answer in its place.
+std::vector<Identified> identifyAll(const std::vector<std::filesystem::path>& pictures)
+{
+    const std::size_t atOnce = std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
+    std::vector<Identified> seen;
+    for (std::size_t first = 0; first < pictures.size(); first += atOnce) {
+        std::vector<std::future<Identified>> reading;
+        for (std::size_t i = first; i < std::min(pictures.size(), first + atOnce); ++i)
+            reading.push_back(std::async(std::launch::async, identify, pictures[i]));
+        for (std::future<Identified>& one : reading)
+            seen.push_back(one.get());
+    }
     return seen;
 }
 
@@ -84,15 +105,18 @@ TEST_F(MainWindowLongLetter, FourFullAnswersPrintToAPdfAndExportAsNumberedPictur
     const int pictures = static_cast<int>(
         std::ceil(geometry.heightFor(rows) / static_cast<double>(paper::kMaxPictureHeight)));
     ASSERT_GT(pictures, 10);
-    int held = 0;
-    int number = 1;
-    for (;; ++number) {
-        const std::filesystem::path picture =
-            scratch() / ("qtx-" + std::to_string(number) + ".png");
+    std::vector<std::filesystem::path> written;
+    for (int number = 1;; ++number) {
+        std::filesystem::path picture = scratch() / ("qtx-" + std::to_string(number) + ".png");
         if (!std::filesystem::exists(picture))
             break;
-        SCOPED_TRACE(picture.filename().string());
-        const Identified seen = identify(picture);
+        written.push_back(std::move(picture));
+    }
+    const std::vector<Identified> identified = identifyAll(written);
+    int held = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(written[i].filename().string());
+        const Identified& seen = identified[i];
         ASSERT_TRUE(seen.read);
         EXPECT_EQ(seen.format, QStringLiteral("PNG"));
         EXPECT_EQ(seen.width, 1080);
@@ -102,10 +126,10 @@ TEST_F(MainWindowLongLetter, FourFullAnswersPrintToAPdfAndExportAsNumberedPictur
         EXPECT_EQ(std::fmod(between, geometry.pitch), 0);
         held += static_cast<int>(between / geometry.pitch);
     }
-    EXPECT_GE(number - 1, pictures);
+    EXPECT_GE(static_cast<int>(written.size()), pictures);
     EXPECT_EQ(held, rows) << "the pictures together hold every line";
     EXPECT_EQ(saveDialogs.shown().size(), 1);
-    EXPECT_EQ(tipText, QStringLiteral("已保存：qtx-1.png … qtx-%1.png").arg(number - 1));
+    EXPECT_EQ(tipText, QStringLiteral("已保存：qtx-1.png … qtx-%1.png").arg(written.size()));
 
     // 复制为图片 copies the first of them, what a chat takes in one paste.
     action("N17")->trigger();

@@ -18,6 +18,7 @@ using namespace letter_on_a4;
 using namespace testing_support;
 
 class ShapedParagraph : public LetterOnA4 {};
+class ShapedParagraphInEachFace : public InEachFace {};
 
 qreal emsOf(const TextBox& line)
 {
@@ -91,7 +92,7 @@ TEST_F(ShapedParagraph, AnOpeningBracketAtALinesStartSitsFlush)
     EXPECT_NEAR(lines[2].chars[1].box.left(), kLeft + 0.51 * kEm, kWithin);
 }
 
-TEST_P(InEachFace, QuotesAndMarksStandInFullCellsOfTheGrid)
+TEST_P(ShapedParagraphInEachFace, QuotesAndMarksStandInFullCellsOfTheGrid)
 {
     const QStringList letter =
         framed({QStringLiteral("我“爱”你，‘好’吗？"), QStringLiteral("    真“爱”（真的）。")});
@@ -157,7 +158,7 @@ TEST_F(ShapedParagraph, BreaksCountCharactersNotCodeUnits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, InEachFace,
+INSTANTIATE_TEST_SUITE_P(Faces, ShapedParagraphInEachFace,
                          ::testing::Values(paper::LetterFace::Song, paper::LetterFace::Kai),
                          faceName);
 

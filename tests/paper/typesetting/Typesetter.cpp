@@ -17,6 +17,7 @@ using namespace letter_on_a4;
 using namespace testing_support;
 
 class Typesetter : public LetterOnA4 {};
+class TypesetterInEachFace : public InEachFace {};
 
 TEST_F(Typesetter, EveryMarkComesBackFromTheTextLayer)
 {
@@ -50,7 +51,7 @@ TEST_F(Typesetter, ACutIsMadeOncePerSetOfCharacters)
     EXPECT_EQ(typesetter.cutsMade(), 2);
 }
 
-TEST_P(InEachFace, TheLetterIsCutFromItsOwnFaceAndEmbeddedOnce)
+TEST_P(TypesetterInEachFace, TheLetterIsCutFromItsOwnFaceAndEmbeddedOnce)
 {
     const auto pdf = exported(sampleLetter(letters::LetterType::Invincible), {}, GetParam());
     QStringList fonts = pdfFonts(pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
@@ -117,7 +118,7 @@ TEST_F(Typesetter, AFaceThatIsNotInstalledIsSaidToBeMissingAndStopsTheLayout)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, InEachFace,
+INSTANTIATE_TEST_SUITE_P(Faces, TypesetterInEachFace,
                          ::testing::Values(paper::LetterFace::Song, paper::LetterFace::Kai),
                          faceName);
 
