@@ -21,17 +21,17 @@ using testing_support::gbk;
 using testing_support::listDirectory;
 using testing_support::readFileBytes;
 
-struct Outcome {
+struct InProcessOutcome {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-Outcome run(const std::vector<std::string>& args, const char* codeset)
+InProcessOutcome runInProcess(const std::vector<std::string>& args, const char* codeset)
 {
     std::ostringstream out;
     std::ostringstream err;
-    Outcome outcome;
+    InProcessOutcome outcome;
     outcome.status = app::runLetterCommand(args, out, err, codeset);
     outcome.out = out.str();
     outcome.err = err.str();
@@ -65,7 +65,7 @@ TEST_F(LetterArguments, GbkTerminalGetsTheFileBytes)
     args.insert(args.end(), {"--file", "情书"});
     for (std::string& arg : args)
         arg = gbk(arg);
-    const Outcome outcome = run(args, "GBK");
+    const InProcessOutcome outcome = runInProcess(args, "GBK");
     ASSERT_EQ(outcome.status, app::kExitWritten) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     const std::string bytes = readFileBytes(scratch() / "情书.txt");
@@ -84,7 +84,7 @@ TEST_F(LetterArguments, MessagesFollowTheTerminal)
     for (const Case& c : std::vector<Case>{{"UTF-8", "还没有填完！不要那么粗心哟！\n"},
                                            {"ANSI_X3.4-1968", "还没有填完！不要那么粗心哟！\n"},
                                            {"GB18030", gbk("还没有填完！不要那么粗心哟！\n")}}) {
-        const Outcome outcome = run(args, c.codeset);
+        const InProcessOutcome outcome = runInProcess(args, c.codeset);
         EXPECT_EQ(outcome.status, app::kExitCheckFailed) << c.codeset;
         EXPECT_EQ(outcome.err, c.expected) << c.codeset;
         EXPECT_EQ(outcome.out, "") << c.codeset;
@@ -130,7 +130,7 @@ TEST_F(LetterArguments, HelpNamesEveryQuestion)
     };
     for (const Terminal& terminal :
          std::vector<Terminal>{{"UTF-8", false}, {"ANSI_X3.4-1968", false}, {"GB18030", true}}) {
-        const Outcome outcome = run({"traditional", "--help"}, terminal.codeset);
+        const InProcessOutcome outcome = runInProcess({"traditional", "--help"}, terminal.codeset);
         EXPECT_EQ(outcome.status, app::kExitWritten);
         EXPECT_EQ(outcome.err, "");
         const std::string help = "\n" + outcome.out;
@@ -154,7 +154,7 @@ TEST_F(LetterArguments, VersionEndsTheReading)
 {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--version"}, {"radio", "--version", "--from"}}) {
-        const Outcome outcome = run(args, "UTF-8");
+        const InProcessOutcome outcome = runInProcess(args, "UTF-8");
         EXPECT_EQ(outcome.status, app::kExitWritten);
         EXPECT_EQ(outcome.out, "dedar-letter " DEDAR_PROJECT_VERSION "\n");
         EXPECT_EQ(outcome.err, "");
@@ -182,7 +182,7 @@ TEST_F(LetterArguments, BadUsageSaysWhy)
         {{"radio", "--film"}, "--film"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = run(c.args, "UTF-8");
+        const InProcessOutcome outcome = runInProcess(c.args, "UTF-8");
         EXPECT_EQ(outcome.status, app::kExitBadUsage) << c.named;
         EXPECT_EQ(outcome.out, "") << c.named;
         const std::size_t newline = outcome.err.find('\n');
@@ -224,10 +224,10 @@ TEST_F(LetterArguments, FileNameRules)
     };
     for (const Case& c : cases) {
         testing_support::ScratchDirectory folder;
-        const Outcome outcome =
-            run({"traditional", "--from", "a", "--to", "b", "--hair", "x", "--eyes", "x",
-                 "--feature", "x", "--character", "x", "--file=" + c.typed},
-                "UTF-8");
+        const InProcessOutcome outcome =
+            runInProcess({"traditional", "--from", "a", "--to", "b", "--hair", "x", "--eyes", "x",
+                          "--feature", "x", "--character", "x", "--file=" + c.typed},
+                         "UTF-8");
         EXPECT_EQ(outcome.status, c.status) << c.typed;
         if (c.onDisk.empty()) {
             EXPECT_EQ(outcome.err, "文件名不能空格,\\,/,*,?,<,>,:,\",|\n") << c.typed;

@@ -71,7 +71,7 @@ Words with(Words words, const Words& more)
     return words;
 }
 
-Words without(Words words, const Words& less)
+Words wordsWithout(Words words, const Words& less)
 {
     for (const std::string& word : less)
         words.erase(word);
@@ -101,10 +101,10 @@ TEST_F(LetterCompletion, TypeFirstThenItsOptions)
         {"dedar-letter radio --l", {"--like-what"}},
         // An option already given is not offered again.
         {"dedar-letter traditional --hair 乌黑 --from 张伟 --",
-         without(with(commonOptions(), traditional), {"--hair", "--from"})},
+         wordsWithout(with(commonOptions(), traditional), {"--hair", "--from"})},
         {"dedar-letter invincible --beauty-should=永恒的 --",
-         without(with(commonOptions(), {"--eyes", "--beauty-should", "--flower-wish"}),
-                 {"--beauty-should"})},
+         wordsWithout(with(commonOptions(), {"--eyes", "--beauty-should", "--flower-wish"}),
+                      {"--beauty-should"})},
         // The two modes, after a blank or an equals sign.
         {"dedar-letter digital --mode ", {"main", "wizard"}},
         {"dedar-letter digital --mode w", {"wizard"}},

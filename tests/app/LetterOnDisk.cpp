@@ -55,7 +55,7 @@ protected:
     }
 };
 
-std::string joined(const std::vector<std::string>& calls)
+std::string joinedCalls(const std::vector<std::string>& calls)
 {
     std::string text;
     for (const std::string& call : calls)
@@ -69,22 +69,22 @@ TEST_F(LetterOnDisk, IsFlushedUnderItsTemporaryNameBeforeItTakesItsOwn)
     const auto renamed = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
         return call.starts_with("rename .qtx.txt.") && call.ends_with(" qtx.txt");
     });
-    ASSERT_NE(renamed, calls.end()) << "no rename onto qtx.txt: " << joined(calls);
+    ASSERT_NE(renamed, calls.end()) << "no rename onto qtx.txt: " << joinedCalls(calls);
     const std::string temporary = renamed->substr(7, renamed->find(' ', 7) - 7);
 
     EXPECT_NE(std::find(calls.begin(), renamed, "flush " + temporary), renamed)
-        << temporary << " was not flushed before the rename: " << joined(calls);
+        << temporary << " was not flushed before the rename: " << joinedCalls(calls);
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                             [](const std::string& call) { return call.starts_with("rename "); }),
               1)
-        << joined(calls);
+        << joinedCalls(calls);
 }
 
 TEST_F(LetterOnDisk, LeavesTheFileCreationMaskAlone)
 {
     const std::vector<std::string> calls = writeWatched();
     ASSERT_FALSE(calls.empty()) << "the preloaded library saw nothing";
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "umask"), 0) << joined(calls);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "umask"), 0) << joinedCalls(calls);
 }
 
 } // namespace

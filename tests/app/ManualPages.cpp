@@ -33,7 +33,7 @@ std::string pagePath(const Page& page)
 }
 
 // Runs a program of man's with pages `width` columns wide.
-ProcessOutcome run(const char* program, std::vector<std::string> arguments, int width = 80)
+ProcessOutcome runTool(const char* program, std::vector<std::string> arguments, int width = 80)
 {
     ProcessOutcome outcome =
         testing_support::runProcess({.program = program,
@@ -49,7 +49,7 @@ ProcessOutcome run(const char* program, std::vector<std::string> arguments, int 
 // wrapped.
 std::string rendered(const Page& page, int width = 250)
 {
-    const ProcessOutcome outcome = run(DEDAR_MAN, {"-E", "UTF-8", "-l", pagePath(page)}, width);
+    const ProcessOutcome outcome = runTool(DEDAR_MAN, {"-E", "UTF-8", "-l", pagePath(page)}, width);
     EXPECT_TRUE(outcome.exitedWith(0)) << page.path << '\n' << outcome.err;
     return outcome.out;
 }
@@ -60,8 +60,8 @@ using ManualPages = testing_support::InScratchDirectory;
 TEST_F(ManualPages, RenderWithoutWarnings)
 {
     for (const Page& page : kPages) {
-        const ProcessOutcome outcome =
-            run(DEDAR_MAN, {"--warnings=w", "-E", "UTF-8", "-l", "-Tutf8", "-Z", pagePath(page)});
+        const ProcessOutcome outcome = runTool(
+            DEDAR_MAN, {"--warnings=w", "-E", "UTF-8", "-l", "-Tutf8", "-Z", pagePath(page)});
         EXPECT_TRUE(outcome.exitedWith(0)) << page.path;
         EXPECT_EQ(outcome.err, "") << page.path;
         EXPECT_FALSE(outcome.out.empty()) << page.path;
@@ -72,7 +72,7 @@ TEST_F(ManualPages, RenderWithoutWarnings)
 TEST_F(ManualPages, NameTheirProgram)
 {
     for (const Page& page : kPages) {
-        const ProcessOutcome outcome = run(DEDAR_LEXGROG, {pagePath(page)});
+        const ProcessOutcome outcome = runTool(DEDAR_LEXGROG, {pagePath(page)});
         EXPECT_TRUE(outcome.exitedWith(0)) << page.path << '\n' << outcome.err;
         EXPECT_NE(outcome.out.find(": \"" + page.program + " - "), std::string::npos)
             << page.path << ": " << outcome.out;

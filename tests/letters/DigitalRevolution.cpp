@@ -20,7 +20,7 @@ using testing_support::startsWith;
 
 const std::string kEightBlanks(8, ' ');
 
-letters::LetterNames names()
+letters::LetterNames aQiangAndAZhen()
 {
     letters::LetterNames n;
     n.store(gbk("阿强"), gbk("阿珍"));
@@ -28,12 +28,12 @@ letters::LetterNames names()
 }
 
 // The whole generation as a window runs it: figures, resets, letter.
-std::string composed(DigitalAnswers answers, FigureMode mode = FigureMode::MainWindow)
+std::string composedDigital(DigitalAnswers answers, FigureMode mode = FigureMode::MainWindow)
 {
     const auto figures = letters::figures(answers, letters::isConsistent(answers), mode);
     letters::applyResets(answers, figures);
     letters::LetterBuffer buffer;
-    letters::compose(buffer, names(), answers, figures);
+    letters::compose(buffer, aQiangAndAZhen(), answers, figures);
     return buffer.bytes();
 }
 
@@ -70,7 +70,7 @@ std::string visitsLine(const std::string& byMe, const std::string& mine, const s
 
 TEST(DigitalLetter, FigureLinesOfTheWorkedExample)
 {
-    const auto lines = letterLines(composed(sample_letters::digital()));
+    const auto lines = letterLines(composedDigital(sample_letters::digital()));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[3], callsLine("30", "3.33333333333333", "20", "66.6666666666667", "10",
                                   "33.3333333333333", "5", "10", "2"));
@@ -80,7 +80,7 @@ TEST(DigitalLetter, FigureLinesOfTheWorkedExample)
 
 TEST(DigitalLetter, FrameEmptyLinesAndProse)
 {
-    const std::string bytes = composed(sample_letters::digital());
+    const std::string bytes = composedDigital(sample_letters::digital());
     EXPECT_EQ(bytes.find('?'), std::string::npos) << "a character GBK cannot hold";
     EXPECT_EQ(letters::fromGbk(bytes).find("\xEF\xBF\xBD"), std::string::npos);
 
@@ -113,7 +113,7 @@ TEST(DigitalLetter, AnswersAreWrittenAsTypedAndDaysKnownNever)
 {
     DigitalAnswers answers = {"+00100", " 30", "+20", "05", "030", " 1", "004",
                               "+1",     "3",   "6",   "1",  " 5",  "-0"};
-    const std::string bytes = composed(answers);
+    const std::string bytes = composedDigital(answers);
     const auto lines = letterLines(bytes);
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[3], callsLine(" 30", "3.33333333333333", "+20", "66.6666666666667", "10",
@@ -127,8 +127,8 @@ TEST(DigitalLetter, AfterTheWarningTheModesDifferOnlyInTheCallsLine)
 {
     DigitalAnswers answers = sample_letters::digital();
     answers.averageCall = "50"; // longer than the longest call
-    const auto main = letterLines(composed(answers, FigureMode::MainWindow));
-    const auto wizard = letterLines(composed(answers, FigureMode::Wizard));
+    const auto main = letterLines(composedDigital(answers, FigureMode::MainWindow));
+    const auto wizard = letterLines(composedDigital(answers, FigureMode::Wizard));
     ASSERT_EQ(main.size(), 16u);
     ASSERT_EQ(wizard.size(), 16u);
 
@@ -154,7 +154,7 @@ TEST(DigitalLetter, ZeroTotalsShowZeroFiguresAndTheResetCount)
         answers.callsByMe = c.callsByMe;
         answers.totalDates = "0";
         answers.datesByMe = c.datesByMe;
-        const auto lines = letterLines(composed(answers));
+        const auto lines = letterLines(composedDigital(answers));
         ASSERT_EQ(lines.size(), 16u);
         EXPECT_EQ(lines[3], callsLine("0", "0", "0", "0", "0", "0", "5", "10", "2")) << c.callsByMe;
         EXPECT_EQ(lines[5], datesLine("0", "0", "0", "0", "0", "0", "7", "9", "6")) << c.datesByMe;
@@ -169,7 +169,7 @@ TEST(DigitalLetter, NegativeDifferencesAndTinyIntervals)
     answers.callsByMe = "0";
     answers.totalDates = "2147483647";
     answers.datesByMe = "-1";
-    const auto lines = letterLines(composed(answers));
+    const auto lines = letterLines(composedDigital(answers));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[3],
               callsLine("2000000000", "5E-10", "0", "0", "2000000000", "100", "5", "10", "2"));
@@ -182,9 +182,9 @@ class DigitalLetterFile : public testing_support::InScratchDirectory {};
 TEST_F(DigitalLetterFile, FileHoldsExactlyTheComposedBytes)
 {
     const DigitalAnswers answers = sample_letters::digital();
-    letters::writeLetter(letters::prepareLetter(names(), answers, FigureMode::MainWindow),
+    letters::writeLetter(letters::prepareLetter(aQiangAndAZhen(), answers, FigureMode::MainWindow),
                          "smx.txt");
-    EXPECT_EQ(testing_support::readFileBytes(scratch() / "smx.txt"), composed(answers));
+    EXPECT_EQ(testing_support::readFileBytes(scratch() / "smx.txt"), composedDigital(answers));
     EXPECT_EQ(testing_support::listDirectory(scratch()), std::vector<std::string>{"smx.txt"});
 }
 

@@ -44,8 +44,9 @@ std::vector<std::string> linesOf(const std::string& bytes)
 }
 
 // Line 4 of the numeric letter, from its pieces.
-std::string callsLine(const DigitalAnswers& a, const std::string& interval, const std::string& mine,
-                      const std::string& herCalls, const std::string& hers)
+std::string callsLineFor(const DigitalAnswers& a, const std::string& interval,
+                         const std::string& mine, const std::string& herCalls,
+                         const std::string& hers)
 {
     return gbk("一、我们共通话") + a.totalCalls + gbk("次。平均每") + interval +
            gbk("天一次。其中，我给你打了") + a.callsByMe + gbk("次，占") + mine +
@@ -202,7 +203,7 @@ TEST_F(GenerationTest, InconsistencyIsReportedBeforeWritingAndTheModeDecidesTheP
 
         const auto lines = linesOf(readFileBytes("smx.txt"));
         ASSERT_EQ(lines.size(), 16u);
-        EXPECT_EQ(lines[3], callsLine(typed, c.interval, c.mine, c.herCalls, c.hers));
+        EXPECT_EQ(lines[3], callsLineFor(typed, c.interval, c.mine, c.herCalls, c.hers));
         // Dates and visits are computed in both modes.
         EXPECT_NE(lines[5].find(gbk("平均每25天一次")), std::string::npos);
         EXPECT_NE(lines[7].find(gbk("次，平均2天一次；")), std::string::npos);

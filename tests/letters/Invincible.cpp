@@ -17,23 +17,23 @@ using testing_support::endsWith;
 using testing_support::gbk;
 using testing_support::letterLines;
 
-letters::LetterNames names()
+letters::LetterNames zhiMingAndChunJiao()
 {
     letters::LetterNames n;
     n.store(gbk("志明"), gbk("春娇"));
     return n;
 }
 
-std::string composed(const InvincibleAnswers& answers)
+std::string composedInvincible(const InvincibleAnswers& answers)
 {
     letters::LetterBuffer buffer;
-    letters::compose(buffer, names(), answers);
+    letters::compose(buffer, zhiMingAndChunJiao(), answers);
     return buffer.bytes();
 }
 
 TEST(InvincibleLetter, AnswerLinesAndFrame)
 {
-    const auto lines = letterLines(composed(sample_letters::invincible()));
+    const auto lines = letterLines(composedInvincible(sample_letters::invincible()));
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], gbk("亲爱的春娇"));
     EXPECT_EQ(lines[7], gbk("区被你那一双温柔的眼睛压了回去,"));
@@ -45,7 +45,7 @@ TEST(InvincibleLetter, AnswerLinesAndFrame)
 
 TEST(InvincibleLetter, ShortUnindentedLinesAndNoEmptyOne)
 {
-    const std::string bytes = composed(sample_letters::invincible());
+    const std::string bytes = composedInvincible(sample_letters::invincible());
     // The only question mark is the one of ",对吗?".
     EXPECT_EQ(bytes.find('?'), bytes.rfind('?'));
     EXPECT_EQ(letters::fromGbk(bytes).find("\xEF\xBF\xBD"), std::string::npos);
@@ -64,10 +64,10 @@ TEST(InvincibleLetter, ShortUnindentedLinesAndNoEmptyOne)
 
 TEST(InvincibleLetter, AnswersAreWrittenByteForByte)
 {
-    const auto reference = letterLines(composed(sample_letters::invincible()));
+    const auto reference = letterLines(composedInvincible(sample_letters::invincible()));
     ASSERT_EQ(reference.size(), 34u);
     for (const std::string& typed : {std::string(" "), std::string(" a, b "), gbk("“水灵”")}) {
-        const auto lines = letterLines(composed({typed, typed, typed}));
+        const auto lines = letterLines(composedInvincible({typed, typed, typed}));
         ASSERT_EQ(lines.size(), 34u);
         EXPECT_EQ(lines[7], gbk("区被你那一双") + typed + gbk("的眼睛压了回去,"));
         EXPECT_EQ(lines[25], gbk("美丽的东西都是应该") + typed + gbk(",对吗?"));
@@ -84,11 +84,11 @@ class InvincibleFile : public testing_support::InScratchDirectory {};
 
 TEST_F(InvincibleFile, FileHoldsExactlyTheComposedBytes)
 {
-    letters::writeLetter(letters::prepareLetter(names(), sample_letters::invincible(),
+    letters::writeLetter(letters::prepareLetter(zhiMingAndChunJiao(), sample_letters::invincible(),
                                                 letters::FigureMode::MainWindow),
                          "wdx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "wdx.txt"),
-              composed(sample_letters::invincible()));
+              composedInvincible(sample_letters::invincible()));
 }
 
 } // namespace

@@ -20,17 +20,17 @@ using testing_support::gbk;
 using testing_support::letterLines;
 using testing_support::startsWith;
 
-letters::LetterNames names()
+letters::LetterNames daWeiAndXiaoMei()
 {
     letters::LetterNames n;
     n.store(gbk("大伟"), gbk("小美"));
     return n;
 }
 
-std::string composed(const RadioWaveAnswers& answers)
+std::string composedRadioWave(const RadioWaveAnswers& answers)
 {
     letters::LetterBuffer buffer;
-    letters::compose(buffer, names(), answers);
+    letters::compose(buffer, daWeiAndXiaoMei(), answers);
     return buffer.bytes();
 }
 
@@ -38,7 +38,7 @@ const std::set<std::size_t> kEmptyLines = {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 2
 
 TEST(RadioWaveLetter, LayoutOfTheSong)
 {
-    const std::string bytes = composed(sample_letters::radioWave());
+    const std::string bytes = composedRadioWave(sample_letters::radioWave());
     EXPECT_EQ(bytes.find('?'), std::string::npos) << "a character GBK cannot hold";
     EXPECT_EQ(letters::fromGbk(bytes).find("\xEF\xBF\xBD"), std::string::npos);
 
@@ -62,7 +62,7 @@ TEST(RadioWaveLetter, LayoutOfTheSong)
 
 TEST(RadioWaveLetter, RefrainRepeatsAndGainsInterjectionsInTheMiddle)
 {
-    const auto lines = letterLines(composed(sample_letters::radioWave()));
+    const auto lines = letterLines(composedRadioWave(sample_letters::radioWave()));
     ASSERT_EQ(lines.size(), 32u);
     const std::string& refrain = lines[15];
     EXPECT_EQ(lines[27], refrain);
@@ -82,11 +82,11 @@ TEST(RadioWaveLetter, AnswersSitWhereTheSongTakesThem)
         {{" ", " ", " ", " "}},
         {{"a,b", gbk(" 图书馆 "), "\"x\"", gbk("《大话西游》")}},
     };
-    const auto reference = letterLines(composed(sample_letters::radioWave()));
+    const auto reference = letterLines(composedRadioWave(sample_letters::radioWave()));
     ASSERT_EQ(reference.size(), 32u);
     for (const Case& c : cases) {
         const RadioWaveAnswers& a = c.answers;
-        const auto lines = letterLines(composed(a));
+        const auto lines = letterLines(composedRadioWave(a));
         ASSERT_EQ(lines.size(), 32u);
 
         // Line 4: lead-in, the comparison, then one double-byte character.
@@ -120,7 +120,7 @@ TEST(RadioWaveLetter, AnswersSitWhereTheSongTakesThem)
 TEST(RadioWaveLetter, DullPlaceAndFilmSegmentsJoinExactly)
 {
     const RadioWaveAnswers answers = sample_letters::radioWave();
-    const auto lines = letterLines(composed(answers));
+    const auto lines = letterLines(composedRadioWave(answers));
     ASSERT_EQ(lines.size(), 32u);
     const std::string& cinema = lines[25];
     const std::size_t dull = cinema.find(answers.dullPlace);
@@ -136,11 +136,11 @@ class RadioWaveFile : public testing_support::InScratchDirectory {};
 
 TEST_F(RadioWaveFile, FileHoldsExactlyTheComposedBytes)
 {
-    letters::writeLetter(letters::prepareLetter(names(), sample_letters::radioWave(),
+    letters::writeLetter(letters::prepareLetter(daWeiAndXiaoMei(), sample_letters::radioWave(),
                                                 letters::FigureMode::MainWindow),
                          "dbx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "dbx.txt"),
-              composed(sample_letters::radioWave()));
+              composedRadioWave(sample_letters::radioWave()));
 }
 
 } // namespace

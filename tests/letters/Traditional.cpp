@@ -23,7 +23,7 @@ using testing_support::startsWith;
 
 const std::string kTwelveBlanks(12, ' ');
 
-std::string composed(const TraditionalAnswers& answers)
+std::string composedTraditional(const TraditionalAnswers& answers)
 {
     letters::LetterBuffer buffer;
     letters::compose(buffer, names(), answers);
@@ -34,7 +34,7 @@ class TraditionalLetter : public testing_support::InScratchDirectory {};
 
 TEST_F(TraditionalLetter, LinesWhereTheAnswersGo)
 {
-    const auto lines = letterLines(composed(sample_letters::traditional()));
+    const auto lines = letterLines(composedTraditional(sample_letters::traditional()));
     ASSERT_EQ(lines.size(), 22u);
 
     EXPECT_EQ(lines[0], gbk("  Dear 小红"));
@@ -51,7 +51,7 @@ TEST_F(TraditionalLetter, LinesWhereTheAnswersGo)
 
 TEST_F(TraditionalLetter, BlankLinesAndProseIndentation)
 {
-    const auto lines = letterLines(composed(sample_letters::traditional()));
+    const auto lines = letterLines(composedTraditional(sample_letters::traditional()));
     ASSERT_EQ(lines.size(), 22u);
     const std::set<std::size_t> oneBlank = {12, 20};
     for (std::size_t number = 2; number <= 19; ++number) {
@@ -69,12 +69,12 @@ TEST_F(TraditionalLetter, BlankLinesAndProseIndentation)
 
 TEST_F(TraditionalLetter, ProseIsValidGbkAndIndependentOfTheAnswers)
 {
-    const std::string first = composed(sample_letters::traditional());
+    const std::string first = composedTraditional(sample_letters::traditional());
     EXPECT_EQ(first.find('?'), std::string::npos) << "a character GBK cannot hold";
     EXPECT_EQ(letters::fromGbk(first).find("\xEF\xBF\xBD"), std::string::npos);
 
     const auto a = letterLines(first);
-    const auto b = letterLines(composed({"a", "b", "c", "d"}));
+    const auto b = letterLines(composedTraditional({"a", "b", "c", "d"}));
     ASSERT_EQ(a.size(), b.size());
     const std::set<std::size_t> answerLines = {4, 5, 8, 14};
     for (std::size_t number = 2; number <= 20; ++number) {
@@ -91,7 +91,7 @@ TEST(TraditionalAnswers, AreWrittenByteForByte)
     const std::vector<std::string> typedAnswers = {" ", "  two  ", "a,b;\"c\" 'd'",
                                                    gbk("《长发》，飘飘"), "\xC4"};
     for (const std::string& typed : typedAnswers) {
-        const auto lines = letterLines(composed({typed, typed, typed, typed}));
+        const auto lines = letterLines(composedTraditional({typed, typed, typed, typed}));
         ASSERT_EQ(lines.size(), 22u);
         EXPECT_TRUE(startsWith(lines[3], gbk("    你那") + typed + gbk("的头发") + ","))
             << lines[3];
@@ -107,13 +107,13 @@ TEST_F(TraditionalLetter, FileHoldsExactlyTheComposedBytes)
                                                 letters::FigureMode::MainWindow),
                          "qtx.txt");
     EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"),
-              composed(sample_letters::traditional()));
+              composedTraditional(sample_letters::traditional()));
 
     // A second letter under the same name leaves nothing of the first.
     const TraditionalAnswers shorter{"x", "y", "z", "w"};
     letters::writeLetter(letters::prepareLetter(names(), shorter, letters::FigureMode::MainWindow),
                          "qtx.txt");
-    EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"), composed(shorter));
+    EXPECT_EQ(testing_support::readFileBytes(scratch() / "qtx.txt"), composedTraditional(shorter));
     EXPECT_EQ(testing_support::listDirectory(scratch()), std::vector<std::string>{"qtx.txt"});
 }
 

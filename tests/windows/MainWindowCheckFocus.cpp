@@ -1,5 +1,6 @@
 // After a check's message the keyboard is back in the box the message is
 // about, its inner page brought into view, so the user types straight on.
+#include "CheckWarnings.h"
 #include "MainWindowDriver.h"
 
 #include <QPushButton>
@@ -12,10 +13,7 @@ using namespace main_window_testing;
 
 namespace {
 
-const QString kNamesMissing = QStringLiteral("还没有写名字嘛！不要那么粗心哟！");
-const QString kIncomplete = QStringLiteral("还没有填完！不要那么粗心哟！");
-const QString kNotANumber = QStringLiteral("要求填数字！不要那么粗心哟！");
-const QString kInconsistent = QStringLiteral("要求填真实的数据！要对她诚实！");
+using namespace check_warnings;
 
 struct FocusCase {
     const char* name;

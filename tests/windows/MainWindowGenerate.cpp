@@ -1,5 +1,6 @@
 // "立即生成！" on each page: the letter file written byte for byte, the
 // preview, the checks and their messages, and file errors.
+#include "CheckWarnings.h"
 #include "MainWindowDriver.h"
 
 #include "letters/Gbk.h"
@@ -14,6 +15,8 @@
 
 namespace main_window_testing {
 namespace {
+
+using namespace check_warnings;
 
 using letters::InputCheckResult;
 using letters::LetterType;
@@ -219,9 +222,6 @@ std::string printCheck(const ::testing::TestParamInfo<CheckCase>& info)
     return info.param.name;
 }
 
-const QString kNamesMissing = QStringLiteral("还没有写名字嘛！不要那么粗心哟！");
-const QString kIncomplete = QStringLiteral("还没有填完！不要那么粗心哟！");
-const QString kNotANumber = QStringLiteral("要求填数字！不要那么粗心哟！");
 const QString kQuestionMarks = QStringLiteral("有些字写不进情书文件，会变成“?”：");
 
 const CheckCase kCheckCases[] = {

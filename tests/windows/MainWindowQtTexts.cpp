@@ -2,6 +2,7 @@
 // language: Qt's buttons and menu entries translated, the program's own
 // words exactly as they are.
 
+#include "CheckWarnings.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
 
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using check_warnings::kNamesMissing;
 
 using testing_support::child;
 
@@ -38,7 +41,6 @@ void PrintTo(const BoxCase& c, std::ostream* out)
 
 const QLocale kChinese(QLocale::Chinese, QLocale::China);
 const QString kExit = QStringLiteral("真的要退出dedar吗？");
-const QString kNamesMissing = QStringLiteral("还没有写名字嘛！不要那么粗心哟！");
 
 // The real boxes, no scripted answerer: what the user sees.
 class MainWindowQtTexts : public testing_support::InScratchDirectory {

@@ -1,5 +1,6 @@
 // The wizard's checks: names, type, answers, and what each leaves behind.
 
+#include "CheckWarnings.h"
 #include "Unit3WizardDriver.h"
 
 #include "platform/MessageBoxes.h"
@@ -16,9 +17,7 @@ using testing_support::readFileBytes;
 
 namespace {
 
-const QString kIncomplete = QStringLiteral("还没有填完！不要那么粗心哟！");
-const QString kNotANumber = QStringLiteral("要求填数字！不要那么粗心哟！");
-const QString kInconsistent = QStringLiteral("要求填真实的数据！要对她诚实！");
+using namespace check_warnings;
 
 void expectWarning(const testing_support::ScriptedBoxes& boxes, const QString& text)
 {
