@@ -18,7 +18,7 @@ public:
         for (std::size_t i = 0; i < characters.size(); ++i) {
             before_[i + 1] = before_[i] + characters[i].gapBefore + characters[i].width;
             shrinkBefore_[i + 1] = shrinkBefore_[i] + characters[i].shrink;
-            lastInk_[i + 1] = characters[i].blank ? lastInk_[i] : static_cast<qsizetype>(i);
+            lastInk_[i + 1] = characters[i].blank ? lastInk_[i] : static_cast<qint32>(i);
         }
     }
 
@@ -51,7 +51,7 @@ private:
     const std::vector<SetCharacter>& characters_;
     std::vector<qreal> before_;       // the width of all characters before each
     std::vector<qreal> shrinkBefore_; // what all characters before each may give up
-    std::vector<qsizetype> lastInk_;  // the last character with ink before each
+    std::vector<qint32> lastInk_;     // the last character with ink before each
 };
 
 // The furthest of `ends` after `first` whose line fits `width`, found by
@@ -309,6 +309,15 @@ std::vector<qreal> characterPositions(const std::vector<SetCharacter>& character
                                       const FilledLine& line, qreal extra)
 {
     std::vector<qreal> positions;
+    characterPositions(characters, line, extra, positions);
+    return positions;
+}
+
+void characterPositions(const std::vector<SetCharacter>& characters, const FilledLine& line,
+                        qreal extra, std::vector<qreal>& positions)
+{
+    positions.clear();
+    positions.reserve(static_cast<std::size_t>(line.end - line.first));
     const qsizetype gaps = spreadGaps(characters, line);
     const qreal share = gaps > 0 && extra > 0 ? extra / static_cast<qreal>(gaps) : 0;
     const qreal shrink = extra < 0 ? lineShrink(characters, line) : 0;
@@ -331,7 +340,6 @@ std::vector<qreal> characterPositions(const std::vector<SetCharacter>& character
         positions.push_back(x);
         x += character.width - (before ? 0 : given);
     }
-    return positions;
 }
 
 } // namespace paper
