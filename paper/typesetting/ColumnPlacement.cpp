@@ -94,15 +94,12 @@ void placeInColumn(SetLine& onPaper, const ShapedParagraph& shaped, const Filled
         const qreal stretch = shaped.stretch(index);
         const qreal cellTop = positions[static_cast<std::size_t>(i - line.first)];
         const auto glyphAt = [&](int g) { return shaped.glyphs()[static_cast<std::size_t>(g)]; };
-        const auto advanceOf = [&](int g) {
-            return shaped.advances()[static_cast<std::size_t>(g)];
-        };
         const int end = character.firstGlyph + character.glyphCount;
         if (character.column == InColumn::Turned) {
             qreal along = cellTop + inkOffset;
             for (int g = character.firstGlyph; g < end; ++g) {
                 pieces.turned(font, character.font, glyphAt(g), turnedOrigin, along, stretch);
-                along += advanceOf(g) * stretch;
+                along += shaped.advanceOf(g) * stretch;
             }
             continue;
         }
@@ -110,12 +107,12 @@ void placeInColumn(SetLine& onPaper, const ShapedParagraph& shaped, const Filled
         // more than one (the digits of 纵中横), centred on it.
         qreal width = 0;
         for (int g = character.firstGlyph; g < end; ++g)
-            width += advanceOf(g);
+            width += shaped.advanceOf(g);
         qreal across = -width / 2;
         const qreal baseline = cellTop + inkOffset + kColumnOrigin * em;
         for (int g = character.firstGlyph; g < end; ++g) {
             pieces.upright(font, character.font, glyphAt(g), QPointF(across, baseline));
-            across += advanceOf(g);
+            across += shaped.advanceOf(g);
         }
     }
     pieces.finish();

@@ -176,7 +176,7 @@ void LetterLayout::placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped,
             } else {
                 runs.add(font, character.font, glyph, at);
             }
-            along += shaped.advances()[static_cast<std::size_t>(g)] * stretch;
+            along += shaped.advanceOf(g) * stretch;
         }
     }
     onPaper.runs = runs.take();

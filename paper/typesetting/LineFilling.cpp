@@ -56,7 +56,7 @@ private:
 
 // The furthest of `ends` after `first` whose line fits `width`, found by
 // halving, as widths only grow along a paragraph; -1 when none fits.
-qsizetype furthestFitting(const Widths& widths, const std::vector<qsizetype>& ends, qsizetype first,
+qsizetype furthestFitting(const Widths& widths, const BreakIndexes& ends, qsizetype first,
                           qreal width)
 {
     auto low = std::upper_bound(ends.begin(), ends.end(), first);
@@ -76,8 +76,8 @@ qsizetype furthestFitting(const Widths& widths, const std::vector<qsizetype>& en
 
 // The furthest of `ends` after `first` whose line fits `width` when it is
 // compressed; -1 when none does.
-qsizetype furthestCompressed(const Widths& widths, const std::vector<qsizetype>& ends,
-                             qsizetype first, qreal width)
+qsizetype furthestCompressed(const Widths& widths, const BreakIndexes& ends, qsizetype first,
+                             qreal width)
 {
     auto low = std::upper_bound(ends.begin(), ends.end(), first);
     auto high = ends.end();
@@ -150,7 +150,7 @@ constexpr int kLinesPassingOn = 4;
 // length; else takes the last line up into the one before, if it fits
 // there compressed. Nothing moves where no way keeps the rules.
 void bringOneDown(std::vector<FilledLine>& lines, const Widths& widths,
-                  const std::vector<SetCharacter>& characters, const std::vector<qsizetype>& closer,
+                  const std::vector<SetCharacter>& characters, const BreakIndexes& closer,
                   qreal firstWidth, qreal width, qreal loosest)
 {
     const std::size_t last = lines.size() - 1;

@@ -88,19 +88,36 @@ void ShapedParagraph::shape(const SizedFace& face)
                                         glyphs_.data(), &count))
         count = 0;
     glyphs_.resize(static_cast<std::size_t>(count));
+    cutGlyphs_ = count;
+    // Each glyph's advance is read once and kept by glyph, not by
+    // character: the cut holds few glyphs, however long the letter.
+    quint32 highest = 0;
+    for (const quint32 id : glyphs_)
+        highest = std::max(highest, id);
+    std::vector<quint32> distinct;
+    {
+        std::vector<bool> seen(count > 0 ? highest + 1 : 0, false);
+        for (const quint32 id : glyphs_) {
+            if (!seen[id]) {
+                seen[id] = true;
+                distinct.push_back(id);
+            }
+        }
+    }
     // The face's metrics come rounded to 1/64 of a pixel, so a full-width
-    // glyph may be a hair short of its cell: the grid is whole ems. Read a
-    // block at a time, so that a long letter's advances are not held twice.
-    advances_.reserve(glyphs_.size());
+    // glyph may be a hair short of its cell: the grid is whole ems.
+    cutAdvances_.assign(count > 0 ? highest + 1 : 0, 0);
     constexpr int kBlock = 256;
     std::array<QPointF, kBlock> advances;
-    for (int from = 0; from < count; from += kBlock) {
-        const int block = std::min(kBlock, count - from);
-        face.font.advancesForGlyphIndexes(glyphs_.data() + from, advances.data(), block,
+    const int distinctCount = static_cast<int>(distinct.size());
+    for (int from = 0; from < distinctCount; from += kBlock) {
+        const int block = std::min(kBlock, distinctCount - from);
+        face.font.advancesForGlyphIndexes(distinct.data() + from, advances.data(), block,
                                           QRawFont::UseDesignMetrics);
         for (int g = 0; g < block; ++g) {
             const qreal advance = advances[static_cast<std::size_t>(g)].x();
-            advances_.push_back(std::abs(advance - face.em) <= face.em / 256 ? face.em : advance);
+            cutAdvances_[distinct[static_cast<std::size_t>(from + g)]] =
+                std::abs(advance - face.em) <= face.em / 256 ? face.em : advance;
         }
     }
 
@@ -145,7 +162,7 @@ void ShapedParagraph::shape(const SizedFace& face)
         glyph += character.glyphCount;
         SetCharacter set;
         for (int g = character.firstGlyph; g < glyph; ++g)
-            set.width += advances_[static_cast<std::size_t>(g)];
+            set.width += advanceOf(g);
         set.blank = isBlank(text_[start]);
         const bool missing =
             !set.blank && std::any_of(glyphs_.begin() + character.firstGlyph,
@@ -351,7 +368,7 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
 void ShapedParagraph::findBreaks(BreakStyle style)
 {
     // The characters' own starts are the positions between them.
-    std::vector<qsizetype> between;
+    BreakIndexes between;
     between.reserve(characters_.size());
     for (std::size_t i = 1; i < characters_.size(); ++i)
         between.push_back(characters_[i].start);
@@ -364,7 +381,7 @@ void ShapedParagraph::findBreaks(BreakStyle style)
     }
     // Positions in the text become the characters they stand before: both
     // run in order, so each list is walked once beside the characters.
-    const auto toCharacters = [&](std::vector<qsizetype>& positions) {
+    const auto toCharacters = [&](BreakIndexes& positions) {
         std::size_t character = 0;
         std::size_t kept = 0;
         for (const qsizetype position : positions) {
@@ -372,11 +389,11 @@ void ShapedParagraph::findBreaks(BreakStyle style)
                 ++character;
             if (character > 0 && character < characters_.size() &&
                 characters_[character].start == position)
-                positions[kept++] = static_cast<qsizetype>(character);
+                positions[kept++] = static_cast<qint32>(character);
         }
         positions.resize(kept);
     };
-    for (std::vector<qsizetype>* positions :
+    for (BreakIndexes* positions :
          {&found.good, &found.keepRules, &found.anywhere, &found.closer, &found.hyphens})
         toCharacters(*positions);
     breaks_ = std::move(found);

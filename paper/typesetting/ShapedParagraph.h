@@ -67,7 +67,13 @@ public:
     // to place the glyphs.
     Breaks takeBreaks() { return std::move(breaks_); }
     const std::vector<quint32>& glyphs() const { return glyphs_; }
-    const std::vector<qreal>& advances() const { return advances_; }
+    // The advance of glyphs()[g].
+    qreal advanceOf(int g) const
+    {
+        const auto at = static_cast<std::size_t>(g);
+        return g < cutGlyphs_ ? cutAdvances_[glyphs_[at]]
+                              : advances_[at - static_cast<std::size_t>(cutGlyphs_)];
+    }
     // The cut first, then the faces it fell back on.
     const std::vector<QRawFont>& fonts() const { return fonts_; }
 
@@ -89,7 +95,9 @@ private:
     std::vector<qreal> stretches_;  // none while every character's is 1
     Breaks breaks_;
     std::vector<quint32> glyphs_;
-    std::vector<qreal> advances_;
+    int cutGlyphs_ = 0;              // the first glyphs, one a code point, from the cut
+    std::vector<qreal> cutAdvances_; // of each of the cut's glyphs, by its index
+    std::vector<qreal> advances_;    // of the glyphs after those, from other faces
     std::vector<QRawFont> fonts_;
 };
 
