@@ -87,12 +87,12 @@ void placeInColumn(SetLine& onPaper, const ShapedParagraph& shaped, const Filled
     for (qsizetype i = line.first; i < line.inkEnd; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const ShapedCharacter& character = characters[index];
-        if (shaped.setting()[index].blank)
+        if (shaped.blank(index))
             continue;
         const QRawFont& font = shaped.fonts()[character.font];
         const qreal inkOffset = shaped.inkOffset(index);
         const qreal stretch = shaped.stretch(index);
-        const qreal cellTop = positions[static_cast<std::size_t>(i - line.first)];
+        const qreal cellTop = positions[index];
         const auto glyphAt = [&](int g) { return shaped.glyphs()[static_cast<std::size_t>(g)]; };
         const int end = character.firstGlyph + character.glyphCount;
         if (character.column == InColumn::Turned) {

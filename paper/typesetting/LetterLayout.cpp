@@ -105,10 +105,15 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
         rules.noLoneCharacter = true;
         rules.hyphen = kHyphenWidth * em;
     }
-    // The breaks go once the lines are filled, before the lines take memory of their own.
+    // The breaks go once the lines are filled, and the characters' widths
+    // once the lines are measured, before the lines take memory of their
+    // own: placing the glyphs needs neither.
     const std::vector<FilledLine> filled =
         fillLines(shaped.setting(), shaped.takeBreaks(), first, measure - rightInset, rules);
-    std::vector<qreal> positions; // of one line's characters, for one line after another
+    const std::size_t firstLine = lines_.size();
+    // Of each character from its line's start; the lines follow each other.
+    std::vector<qreal> positions;
+    positions.reserve(shaped.characters().size());
     for (std::size_t i = 0; i < filled.size(); ++i) {
         const FilledLine& line = filled[i];
         const qreal available = i == 0 ? first : measure - rightInset;
@@ -125,7 +130,7 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
             justified || line.width > available
                 ? std::max(available - line.width, -lineShrink(shaped.setting(), line))
                 : 0;
-        SetLine onPaper;
+        SetLine& onPaper = lines_.emplace_back();
         onPaper.role = paragraph.role;
         onPaper.hyphenated = line.hyphenated;
         onPaper.kind = justified ? LineKind::Justified
@@ -136,15 +141,19 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
         onPaper.indent = i == 0 ? indent : 0;
         if (paragraph.alignment == Alignment::Right)
             onPaper.indent = measure - rightInset - onPaper.width;
+        characterPositions(shaped.setting(), line, extra, positions);
+    }
+    shaped.releaseSetting();
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        const FilledLine& line = filled[i];
+        SetLine& onPaper = lines_[firstLine + i];
         if (line.inkEnd > line.first) {
             const auto& characters = shaped.characters();
             const ShapedCharacter& from = characters[static_cast<std::size_t>(line.first)];
             const qsizetype to = shaped.endOf(static_cast<std::size_t>(line.inkEnd - 1));
             onPaper.text = shaped.text().mid(from.start, to - from.start);
         }
-        characterPositions(shaped.setting(), line, extra, positions);
         placeGlyphs(onPaper, shaped, line, positions);
-        lines_.push_back(std::move(onPaper));
     }
 }
 
@@ -160,11 +169,11 @@ void LetterLayout::placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped,
     for (qsizetype i = line.first; i < line.inkEnd; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const ShapedCharacter& character = characters[index];
-        if (shaped.setting()[index].blank)
+        if (shaped.blank(index))
             continue;
         const QRawFont& font = shaped.fonts()[character.font];
         const qreal stretch = shaped.stretch(index);
-        qreal along = positions[static_cast<std::size_t>(i - line.first)] + shaped.inkOffset(index);
+        qreal along = positions[index] + shaped.inkOffset(index);
         for (int g = character.firstGlyph; g < character.firstGlyph + character.glyphCount; ++g) {
             const quint32 glyph = shaped.glyphs()[static_cast<std::size_t>(g)];
             const QPointF at = geometry_.alongLine(along);

@@ -90,8 +90,8 @@ qreal lineShrink(const std::vector<SetCharacter>& characters, const FilledLine& 
 // give up, each in proportion.
 std::vector<qreal> characterPositions(const std::vector<SetCharacter>& characters,
                                       const FilledLine& line, qreal extra);
-// The same in `positions`, which it replaces, so that one vector serves
-// line after line.
+// The same appended to `positions`, so that one vector serves line after
+// line.
 void characterPositions(const std::vector<SetCharacter>& characters, const FilledLine& line,
                         qreal extra, std::vector<qreal>& positions);
 

@@ -65,6 +65,18 @@ char32_t lastCodePoint(QStringView text)
     return n == 0 ? 0 : text[n - 1].unicode();
 }
 
+// `value` for the `i`th of `count` characters in `values`, which holds
+// nothing while every one is `usual`.
+void holdFor(std::vector<qreal>& values, std::size_t count, std::size_t i, qreal value, qreal usual)
+{
+    if (values.empty()) {
+        if (value == usual)
+            return;
+        values.resize(count, usual);
+    }
+    values[i] = value;
+}
+
 } // namespace
 
 ShapedParagraph::ShapedParagraph(const QString& text, const SizedFace& face, BreakStyle style,
@@ -401,22 +413,12 @@ void ShapedParagraph::findBreaks(BreakStyle style)
 
 void ShapedParagraph::setInkOffset(std::size_t i, qreal offset)
 {
-    if (inkOffsets_.empty()) {
-        if (offset == 0)
-            return;
-        inkOffsets_.resize(characters_.size(), 0);
-    }
-    inkOffsets_[i] = offset;
+    holdFor(inkOffsets_, characters_.size(), i, offset, 0);
 }
 
 void ShapedParagraph::setStretch(std::size_t i, qreal stretch)
 {
-    if (stretches_.empty()) {
-        if (stretch == 1)
-            return;
-        stretches_.resize(characters_.size(), 1);
-    }
-    stretches_[i] = stretch;
+    holdFor(stretches_, characters_.size(), i, stretch, 1);
 }
 
 } // namespace paper

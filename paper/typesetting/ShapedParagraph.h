@@ -62,6 +62,11 @@ public:
     qreal stretch(std::size_t i) const { return stretches_.empty() ? 1 : stretches_[i]; }
     // How each character is set: its width on the grid, its gap, its trim.
     const std::vector<SetCharacter>& setting() const { return set_; }
+    // Given up once the lines are measured: placing the glyphs does not
+    // need it.
+    void releaseSetting() { std::vector<SetCharacter>().swap(set_); }
+    // Whether character `i` is a blank, which is never drawn.
+    bool blank(std::size_t i) const { return isBlank(text_[characters_[i].start]); }
     const Breaks& breaks() const { return breaks_; }
     // The breaks, given up once the lines are filled: they are not needed
     // to place the glyphs.
