@@ -8,7 +8,6 @@
 #include <QList>
 #include <QRawFont>
 #include <QString>
-#include <QStringView>
 
 #include <utility>
 #include <vector>
