@@ -9,6 +9,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <utility>
+
 namespace paper {
 
 namespace {
@@ -42,12 +44,12 @@ public:
     {
         if (glyphs_.isEmpty())
             return;
-        into_.push_back({.run = glyphRunOf(font_, glyphs_, positions_),
-                         .at = origin_,
-                         .stretch = stretch_,
-                         .turned = turned_});
-        glyphs_.clear();
-        positions_.clear();
+        // Handed over whole: the piece holds the only copy.
+        into_.push_back(
+            {.run = glyphRunOf(font_, std::exchange(glyphs_, {}), std::exchange(positions_, {})),
+             .at = origin_,
+             .stretch = stretch_,
+             .turned = turned_});
     }
 
 private:
@@ -83,22 +85,21 @@ void placeInColumn(SetLine& onPaper, const ShapedParagraph& shaped, const Filled
     const auto& characters = shaped.characters();
     const QPointF turnedOrigin(-kTurnedBaseline * em, 0);
     for (qsizetype i = line.first; i < line.inkEnd; ++i) {
-        const ShapedCharacter& character = characters[static_cast<std::size_t>(i)];
-        if (shaped.setting()[static_cast<std::size_t>(i)].blank)
+        const auto index = static_cast<std::size_t>(i);
+        const ShapedCharacter& character = characters[index];
+        if (shaped.blank(index))
             continue;
-        const QRawFont& font = shaped.fonts()[static_cast<std::size_t>(character.font)];
-        const qreal cellTop = positions[static_cast<std::size_t>(i - line.first)];
+        const QRawFont& font = shaped.fonts()[character.font];
+        const qreal inkOffset = shaped.inkOffset(index);
+        const qreal stretch = shaped.stretch(index);
+        const qreal cellTop = positions[index];
         const auto glyphAt = [&](int g) { return shaped.glyphs()[static_cast<std::size_t>(g)]; };
-        const auto advanceOf = [&](int g) {
-            return shaped.advances()[static_cast<std::size_t>(g)];
-        };
         const int end = character.firstGlyph + character.glyphCount;
         if (character.column == InColumn::Turned) {
-            qreal along = cellTop + character.inkOffset;
+            qreal along = cellTop + inkOffset;
             for (int g = character.firstGlyph; g < end; ++g) {
-                pieces.turned(font, character.font, glyphAt(g), turnedOrigin, along,
-                              character.stretch);
-                along += advanceOf(g) * character.stretch;
+                pieces.turned(font, character.font, glyphAt(g), turnedOrigin, along, stretch);
+                along += shaped.advanceOf(g) * stretch;
             }
             continue;
         }
@@ -106,12 +107,12 @@ void placeInColumn(SetLine& onPaper, const ShapedParagraph& shaped, const Filled
         // more than one (the digits of 纵中横), centred on it.
         qreal width = 0;
         for (int g = character.firstGlyph; g < end; ++g)
-            width += advanceOf(g);
+            width += shaped.advanceOf(g);
         qreal across = -width / 2;
-        const qreal baseline = cellTop + character.inkOffset + kColumnOrigin * em;
+        const qreal baseline = cellTop + inkOffset + kColumnOrigin * em;
         for (int g = character.firstGlyph; g < end; ++g) {
             pieces.upright(font, character.font, glyphAt(g), QPointF(across, baseline));
-            across += advanceOf(g);
+            across += shaped.advanceOf(g);
         }
     }
     pieces.finish();

@@ -4,13 +4,15 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <cstdint>
+
 // How characters stand in a column, set from top to bottom: Han and the
 // full-width marks upright in their vertical forms, Latin words and long
 // numbers turned a quarter clockwise to run along the column, and a number
 // of one or two digits upright across one cell (纵中横).
 namespace paper {
 
-enum class InColumn {
+enum class InColumn : std::uint8_t {
     Upright, // its own cell, centred on the column, in its vertical form
     Turned,  // turned 90° clockwise, its baseline along the column
     Across,  // digits side by side, upright, in one cell

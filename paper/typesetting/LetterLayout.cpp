@@ -6,6 +6,7 @@
 #include "Pagination.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace paper {
 
@@ -14,30 +15,31 @@ namespace {
 // Glyphs of one face in a row, drawn as one run.
 class RunBuilder {
 public:
-    explicit RunBuilder(qsizetype glyphs)
-    {
-        glyphs_.reserve(glyphs);
-        positions_.reserve(glyphs);
-    }
+    // For about `glyphs` glyphs in all.
+    explicit RunBuilder(qsizetype glyphs) : left_(glyphs) {}
 
     // `face` tells the faces apart: the cut, or one it falls back on.
     void add(const QRawFont& font, int face, quint32 glyph, QPointF at)
     {
         if (!glyphs_.isEmpty() && face != face_)
             finish();
-        if (glyphs_.isEmpty())
+        if (glyphs_.isEmpty()) {
             font_ = font;
+            glyphs_.reserve(std::max<qsizetype>(left_, 1));
+            positions_.reserve(std::max<qsizetype>(left_, 1));
+        }
         face_ = face;
         glyphs_.append(glyph);
         positions_.append(at);
+        --left_;
     }
     void finish()
     {
         if (glyphs_.isEmpty())
             return;
-        runs_.push_back(glyphRunOf(font_, glyphs_, positions_));
-        glyphs_.clear();
-        positions_.clear();
+        // Handed over whole: the run holds the only copy.
+        runs_.push_back(
+            glyphRunOf(font_, std::exchange(glyphs_, {}), std::exchange(positions_, {})));
     }
     // How many runs are finished, after finishing the one begun.
     int finished()
@@ -52,6 +54,7 @@ public:
     }
 
 private:
+    qsizetype left_;
     QRawFont font_;
     int face_ = -1;
     QList<quint32> glyphs_;
@@ -92,7 +95,7 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
 {
     const qreal em = face.em;
     const qreal measure = geometry_.measureWidth();
-    const ShapedParagraph shaped(paragraph.text, face, paragraph.breaks, paragraph.solid);
+    ShapedParagraph shaped(paragraph.text, face, paragraph.breaks, paragraph.solid);
     const qreal indent = paragraph.indent * em;
     const qreal rightInset = paragraph.rightInset * em;
     const qreal first = measure - indent - rightInset;
@@ -102,8 +105,15 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
         rules.noLoneCharacter = true;
         rules.hyphen = kHyphenWidth * em;
     }
+    // The breaks go once the lines are filled, and the characters' widths
+    // once the lines are measured, before the lines take memory of their
+    // own: placing the glyphs needs neither.
     const std::vector<FilledLine> filled =
-        fillLines(shaped.setting(), shaped.breaks(), first, measure - rightInset, rules);
+        fillLines(shaped.setting(), shaped.takeBreaks(), first, measure - rightInset, rules);
+    const std::size_t firstLine = lines_.size();
+    // Of each character from its line's start; the lines follow each other.
+    std::vector<qreal> positions;
+    positions.reserve(shaped.characters().size());
     for (std::size_t i = 0; i < filled.size(); ++i) {
         const FilledLine& line = filled[i];
         const qreal available = i == 0 ? first : measure - rightInset;
@@ -120,7 +130,7 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
             justified || line.width > available
                 ? std::max(available - line.width, -lineShrink(shaped.setting(), line))
                 : 0;
-        SetLine onPaper;
+        SetLine& onPaper = lines_.emplace_back();
         onPaper.role = paragraph.role;
         onPaper.hyphenated = line.hyphenated;
         onPaper.kind = justified ? LineKind::Justified
@@ -131,14 +141,19 @@ void LetterLayout::setParagraph(const FormParagraph& paragraph, const SizedFace&
         onPaper.indent = i == 0 ? indent : 0;
         if (paragraph.alignment == Alignment::Right)
             onPaper.indent = measure - rightInset - onPaper.width;
+        characterPositions(shaped.setting(), line, extra, positions);
+    }
+    shaped.releaseSetting();
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        const FilledLine& line = filled[i];
+        SetLine& onPaper = lines_[firstLine + i];
         if (line.inkEnd > line.first) {
             const auto& characters = shaped.characters();
             const ShapedCharacter& from = characters[static_cast<std::size_t>(line.first)];
-            const ShapedCharacter& to = characters[static_cast<std::size_t>(line.inkEnd - 1)];
-            onPaper.text = shaped.text().mid(from.start, to.start + to.length - from.start);
+            const qsizetype to = shaped.endOf(static_cast<std::size_t>(line.inkEnd - 1));
+            onPaper.text = shaped.text().mid(from.start, to - from.start);
         }
-        placeGlyphs(onPaper, shaped, line, characterPositions(shaped.setting(), line, extra));
-        lines_.push_back(std::move(onPaper));
+        placeGlyphs(onPaper, shaped, line, positions);
     }
 }
 
@@ -152,23 +167,25 @@ void LetterLayout::placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped,
     RunBuilder runs(line.inkEnd - line.first);
     const auto& characters = shaped.characters();
     for (qsizetype i = line.first; i < line.inkEnd; ++i) {
-        const ShapedCharacter& character = characters[static_cast<std::size_t>(i)];
-        if (shaped.setting()[static_cast<std::size_t>(i)].blank)
+        const auto index = static_cast<std::size_t>(i);
+        const ShapedCharacter& character = characters[index];
+        if (shaped.blank(index))
             continue;
-        const QRawFont& font = shaped.fonts()[static_cast<std::size_t>(character.font)];
-        qreal along = positions[static_cast<std::size_t>(i - line.first)] + character.inkOffset;
+        const QRawFont& font = shaped.fonts()[character.font];
+        const qreal stretch = shaped.stretch(index);
+        qreal along = positions[index] + shaped.inkOffset(index);
         for (int g = character.firstGlyph; g < character.firstGlyph + character.glyphCount; ++g) {
             const quint32 glyph = shaped.glyphs()[static_cast<std::size_t>(g)];
             const QPointF at = geometry_.alongLine(along);
-            if (character.stretch != 1) {
+            if (stretch != 1) {
                 onPaper.stretched.push_back({.run = glyphRunOf(font, {glyph}, {QPointF(0, 0)}),
                                              .at = at,
-                                             .stretch = character.stretch,
+                                             .stretch = stretch,
                                              .beforeRun = runs.finished()});
             } else {
                 runs.add(font, character.font, glyph, at);
             }
-            along += shaped.advances()[static_cast<std::size_t>(g)] * character.stretch;
+            along += shaped.advanceOf(g) * stretch;
         }
     }
     onPaper.runs = runs.take();

@@ -46,6 +46,7 @@ public:
 
 private:
     void setParagraph(const FormParagraph& paragraph, const SizedFace& face);
+    // `positions` of the paragraph's characters, each from its line's start.
     void placeGlyphs(SetLine& onPaper, const ShapedParagraph& shaped, const FilledLine& line,
                      const std::vector<qreal>& positions) const;
 

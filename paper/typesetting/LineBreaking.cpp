@@ -167,9 +167,9 @@ QStringView indentOf(QStringView line)
 
 namespace {
 
-std::vector<qsizetype> keepingTheRules(QStringView text, const std::vector<qsizetype>& positions)
+BreakIndexes keepingTheRules(QStringView text, const BreakIndexes& positions)
 {
-    std::vector<qsizetype> kept;
+    BreakIndexes kept;
     kept.reserve(positions.size());
     for (qsizetype at : positions) {
         if (keepsTheRules(text, at))
@@ -200,10 +200,9 @@ bool breaksAtAQuote(QStringView text, qsizetype at)
     return false;
 }
 
-std::vector<qsizetype> goodBreaks(QStringView text, BreakStyle style,
-                                  const std::vector<qsizetype>& between)
+BreakIndexes goodBreaks(QStringView text, BreakStyle style, const BreakIndexes& between)
 {
-    std::vector<qsizetype> found;
+    BreakIndexes found;
     if (style == BreakStyle::Name) {
         for (qsizetype at : between) {
             if (endsAName(text, at) && keepsTheRules(text, at))
@@ -243,9 +242,9 @@ constexpr qsizetype kShortestHyphenated = 16;
 
 // The hyphenation points of every Latin word of `text` that may be longer
 // than a line.
-std::vector<qsizetype> hyphenationBreaks(QStringView text)
+BreakIndexes hyphenationBreaks(QStringView text)
 {
-    std::vector<qsizetype> found;
+    BreakIndexes found;
     qsizetype start = 0;
     while (start < text.size()) {
         if (!isAsciiLetter(text[start])) {
@@ -257,16 +256,16 @@ std::vector<qsizetype> hyphenationBreaks(QStringView text)
             ++end;
         if (end - start >= kShortestHyphenated) {
             for (qsizetype point : hyphenationPoints(text.sliced(start, end - start)))
-                found.push_back(start + point);
+                found.push_back(static_cast<qint32>(start + point));
         }
         start = end;
     }
     return found;
 }
 
-std::vector<qsizetype> closerBreaks(QStringView text, const std::vector<qsizetype>& keepRules)
+BreakIndexes closerBreaks(QStringView text, const BreakIndexes& keepRules)
 {
-    std::vector<qsizetype> found;
+    BreakIndexes found;
     found.reserve(keepRules.size());
     for (qsizetype at : keepRules) {
         if (!(holdsAWord(text[at - 1]) && holdsAWord(text[at])))
@@ -277,7 +276,7 @@ std::vector<qsizetype> closerBreaks(QStringView text, const std::vector<qsizetyp
 
 } // namespace
 
-Breaks breaksBetween(QStringView text, BreakStyle style, std::vector<qsizetype> between)
+Breaks breaksBetween(QStringView text, BreakStyle style, BreakIndexes between)
 {
     Breaks breaks;
     breaks.good = goodBreaks(text, style, between);

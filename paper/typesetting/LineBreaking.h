@@ -46,6 +46,6 @@ enum class BreakStyle {
 // (for a name, after a blank or a "·", else as prose); for a run too long
 // for any good break, those between two characters that keep the rules;
 // then every position between two characters.
-Breaks breaksBetween(QStringView text, BreakStyle style, std::vector<qsizetype> between);
+Breaks breaksBetween(QStringView text, BreakStyle style, BreakIndexes between);
 
 } // namespace paper

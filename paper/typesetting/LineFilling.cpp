@@ -9,16 +9,33 @@ namespace {
 // A tolerance for widths summed up in floating point.
 constexpr qreal kSlack = 1e-6;
 
+// The running sums of the widths, held for one character in every
+// kBlock: a sum between is summed on from its block's start, in the order
+// of one running sum, so that it comes out the same to the last bit, and a
+// long paragraph's filling holds a fraction of a sum for each character.
 class Widths {
 public:
-    explicit Widths(const std::vector<SetCharacter>& characters)
-        : characters_(characters), before_(characters.size() + 1, 0),
-          shrinkBefore_(characters.size() + 1, 0), lastInk_(characters.size() + 1, -1)
+    explicit Widths(const std::vector<SetCharacter>& characters) : characters_(characters)
     {
-        for (std::size_t i = 0; i < characters.size(); ++i) {
-            before_[i + 1] = before_[i] + characters[i].gapBefore + characters[i].width;
-            shrinkBefore_[i + 1] = shrinkBefore_[i] + characters[i].shrink;
-            lastInk_[i + 1] = characters[i].blank ? lastInk_[i] : static_cast<qsizetype>(i);
+        const std::size_t blocks = characters.size() / kBlock + 1;
+        before_.reserve(blocks);
+        shrinkBefore_.reserve(blocks);
+        lastInk_.reserve(blocks);
+        qreal before = 0;
+        qreal shrink = 0;
+        qint32 ink = -1;
+        for (std::size_t i = 0; i <= characters.size(); ++i) {
+            if (i % kBlock == 0) {
+                before_.push_back(before);
+                shrinkBefore_.push_back(shrink);
+                lastInk_.push_back(ink);
+            }
+            if (i == characters.size())
+                break;
+            before = before + characters[i].gapBefore + characters[i].width;
+            shrink = shrink + characters[i].shrink;
+            if (!characters[i].blank)
+                ink = static_cast<qint32>(i);
         }
     }
 
@@ -27,12 +44,12 @@ public:
     FilledLine line(qsizetype first, qsizetype end) const
     {
         FilledLine line{first, end, first, 0, false};
-        const qsizetype ink = lastInk_[static_cast<std::size_t>(end)];
+        const qsizetype ink = lastInkBefore(static_cast<std::size_t>(end));
         if (ink < first)
             return line;
         line.inkEnd = ink + 1;
         const auto at = [](qsizetype index) { return static_cast<std::size_t>(index); };
-        line.width = before_[at(ink + 1)] - before_[at(first)] - characters_[at(first)].gapBefore -
+        line.width = before(at(ink + 1)) - before(at(first)) - characters_[at(first)].gapBefore -
                      characters_[at(first)].startTrim - characters_[at(ink)].endTrim;
         return line;
     }
@@ -43,20 +60,48 @@ public:
     {
         if (line.inkEnd - line.first < 3)
             return 0;
-        return shrinkBefore_[static_cast<std::size_t>(line.inkEnd - 1)] -
-               shrinkBefore_[static_cast<std::size_t>(line.first + 1)];
+        return shrinkBefore(static_cast<std::size_t>(line.inkEnd - 1)) -
+               shrinkBefore(static_cast<std::size_t>(line.first + 1));
     }
 
 private:
+    static constexpr std::size_t kBlock = 16;
+
+    // The width of all characters before `index`.
+    qreal before(std::size_t index) const
+    {
+        qreal sum = before_[index / kBlock];
+        for (std::size_t i = index / kBlock * kBlock; i < index; ++i)
+            sum = sum + characters_[i].gapBefore + characters_[i].width;
+        return sum;
+    }
+    // What all characters before `index` may give up.
+    qreal shrinkBefore(std::size_t index) const
+    {
+        qreal sum = shrinkBefore_[index / kBlock];
+        for (std::size_t i = index / kBlock * kBlock; i < index; ++i)
+            sum = sum + characters_[i].shrink;
+        return sum;
+    }
+    // The last character with ink before `index`; -1 for none.
+    qsizetype lastInkBefore(std::size_t index) const
+    {
+        for (std::size_t i = index; i > index / kBlock * kBlock; --i) {
+            if (!characters_[i - 1].blank)
+                return static_cast<qsizetype>(i - 1);
+        }
+        return lastInk_[index / kBlock];
+    }
+
     const std::vector<SetCharacter>& characters_;
-    std::vector<qreal> before_;       // the width of all characters before each
-    std::vector<qreal> shrinkBefore_; // what all characters before each may give up
-    std::vector<qsizetype> lastInk_;  // the last character with ink before each
+    std::vector<qreal> before_;       // at the start of each block
+    std::vector<qreal> shrinkBefore_; // at the start of each block
+    std::vector<qint32> lastInk_;     // before the start of each block
 };
 
 // The furthest of `ends` after `first` whose line fits `width`, found by
 // halving, as widths only grow along a paragraph; -1 when none fits.
-qsizetype furthestFitting(const Widths& widths, const std::vector<qsizetype>& ends, qsizetype first,
+qsizetype furthestFitting(const Widths& widths, const BreakIndexes& ends, qsizetype first,
                           qreal width)
 {
     auto low = std::upper_bound(ends.begin(), ends.end(), first);
@@ -76,8 +121,8 @@ qsizetype furthestFitting(const Widths& widths, const std::vector<qsizetype>& en
 
 // The furthest of `ends` after `first` whose line fits `width` when it is
 // compressed; -1 when none does.
-qsizetype furthestCompressed(const Widths& widths, const std::vector<qsizetype>& ends,
-                             qsizetype first, qreal width)
+qsizetype furthestCompressed(const Widths& widths, const BreakIndexes& ends, qsizetype first,
+                             qreal width)
 {
     auto low = std::upper_bound(ends.begin(), ends.end(), first);
     auto high = ends.end();
@@ -150,7 +195,7 @@ constexpr int kLinesPassingOn = 4;
 // length; else takes the last line up into the one before, if it fits
 // there compressed. Nothing moves where no way keeps the rules.
 void bringOneDown(std::vector<FilledLine>& lines, const Widths& widths,
-                  const std::vector<SetCharacter>& characters, const std::vector<qsizetype>& closer,
+                  const std::vector<SetCharacter>& characters, const BreakIndexes& closer,
                   qreal firstWidth, qreal width, qreal loosest)
 {
     const std::size_t last = lines.size() - 1;
@@ -309,6 +354,14 @@ std::vector<qreal> characterPositions(const std::vector<SetCharacter>& character
                                       const FilledLine& line, qreal extra)
 {
     std::vector<qreal> positions;
+    positions.reserve(static_cast<std::size_t>(line.end - line.first));
+    characterPositions(characters, line, extra, positions);
+    return positions;
+}
+
+void characterPositions(const std::vector<SetCharacter>& characters, const FilledLine& line,
+                        qreal extra, std::vector<qreal>& positions)
+{
     const qsizetype gaps = spreadGaps(characters, line);
     const qreal share = gaps > 0 && extra > 0 ? extra / static_cast<qreal>(gaps) : 0;
     const qreal shrink = extra < 0 ? lineShrink(characters, line) : 0;
@@ -331,7 +384,6 @@ std::vector<qreal> characterPositions(const std::vector<SetCharacter>& character
         positions.push_back(x);
         x += character.width - (before ? 0 : given);
     }
-    return positions;
 }
 
 } // namespace paper

@@ -34,15 +34,20 @@ struct FilledLine {
     bool hyphenated = false; // ends inside a word, with a hyphen (counted in its width)
 };
 
+// Where lines may end, in order: indexes of the characters they end
+// before (positions in a text, while it is broken). Four bytes each, as a
+// paragraph holds fewer than 2^31 characters: a long one has as many breaks.
+using BreakIndexes = std::vector<qint32>;
+
 struct Breaks {
-    std::vector<qsizetype> good;      // Qt's line breaking with the rules on top
-    std::vector<qsizetype> keepRules; // between any two characters, the rules kept
-    std::vector<qsizetype> anywhere;  // between any two characters
+    BreakIndexes good;      // Qt's line breaking with the rules on top
+    BreakIndexes keepRules; // between any two characters, the rules kept
+    BreakIndexes anywhere;  // between any two characters
     // Those of keepRules that split no word or number: where a line that
     // would be too loose may end instead.
-    std::vector<qsizetype> closer;
+    BreakIndexes closer;
     // Inside Latin words, where a hyphen may go (Hyphenation).
-    std::vector<qsizetype> hyphens;
+    BreakIndexes hyphens;
 };
 
 // What a justified paragraph's lines keep to.
@@ -85,5 +90,9 @@ qreal lineShrink(const std::vector<SetCharacter>& characters, const FilledLine& 
 // give up, each in proportion.
 std::vector<qreal> characterPositions(const std::vector<SetCharacter>& characters,
                                       const FilledLine& line, qreal extra);
+// The same appended to `positions`, so that one vector serves line after
+// line.
+void characterPositions(const std::vector<SetCharacter>& characters, const FilledLine& line,
+                        qreal extra, std::vector<qreal>& positions);
 
 } // namespace paper

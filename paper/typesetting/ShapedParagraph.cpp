@@ -65,6 +65,18 @@ char32_t lastCodePoint(QStringView text)
     return n == 0 ? 0 : text[n - 1].unicode();
 }
 
+// `value` for the `i`th of `count` characters in `values`, which holds
+// nothing while every one is `usual`.
+void holdFor(std::vector<qreal>& values, std::size_t count, std::size_t i, qreal value, qreal usual)
+{
+    if (values.empty()) {
+        if (value == usual)
+            return;
+        values.resize(count, usual);
+    }
+    values[i] = value;
+}
+
 } // namespace
 
 ShapedParagraph::ShapedParagraph(const QString& text, const SizedFace& face, BreakStyle style,
@@ -88,19 +100,36 @@ void ShapedParagraph::shape(const SizedFace& face)
                                         glyphs_.data(), &count))
         count = 0;
     glyphs_.resize(static_cast<std::size_t>(count));
+    cutGlyphs_ = count;
+    // Each glyph's advance is read once and kept by glyph, not by
+    // character: the cut holds few glyphs, however long the letter.
+    quint32 highest = 0;
+    for (const quint32 id : glyphs_)
+        highest = std::max(highest, id);
+    std::vector<quint32> distinct;
+    {
+        std::vector<bool> seen(count > 0 ? highest + 1 : 0, false);
+        for (const quint32 id : glyphs_) {
+            if (!seen[id]) {
+                seen[id] = true;
+                distinct.push_back(id);
+            }
+        }
+    }
     // The face's metrics come rounded to 1/64 of a pixel, so a full-width
-    // glyph may be a hair short of its cell: the grid is whole ems. Read a
-    // block at a time, so that a long letter's advances are not held twice.
-    advances_.reserve(glyphs_.size());
+    // glyph may be a hair short of its cell: the grid is whole ems.
+    cutAdvances_.assign(count > 0 ? highest + 1 : 0, 0);
     constexpr int kBlock = 256;
     std::array<QPointF, kBlock> advances;
-    for (int from = 0; from < count; from += kBlock) {
-        const int block = std::min(kBlock, count - from);
-        face.font.advancesForGlyphIndexes(glyphs_.data() + from, advances.data(), block,
+    const int distinctCount = static_cast<int>(distinct.size());
+    for (int from = 0; from < distinctCount; from += kBlock) {
+        const int block = std::min(kBlock, distinctCount - from);
+        face.font.advancesForGlyphIndexes(distinct.data() + from, advances.data(), block,
                                           QRawFont::UseDesignMetrics);
         for (int g = 0; g < block; ++g) {
             const qreal advance = advances[static_cast<std::size_t>(g)].x();
-            advances_.push_back(std::abs(advance - face.em) <= face.em / 256 ? face.em : advance);
+            cutAdvances_[distinct[static_cast<std::size_t>(from + g)]] =
+                std::abs(advance - face.em) <= face.em / 256 ? face.em : advance;
         }
     }
 
@@ -131,7 +160,7 @@ void ShapedParagraph::shape(const SizedFace& face)
         // In a column, one or two digits share a cell.
         const qsizetype across = inColumns ? acrossEnd(text_, start) : start;
         end = std::max(end, across);
-        ShapedCharacter character{start, end - start, glyph, 0};
+        ShapedCharacter character{static_cast<qint32>(start), glyph, 0};
         if (inColumns) {
             character.column = across > start ? InColumn::Across
                                : uprightInColumn(firstCodePoint(QStringView(text_).sliced(start)))
@@ -145,24 +174,27 @@ void ShapedParagraph::shape(const SizedFace& face)
         glyph += character.glyphCount;
         SetCharacter set;
         for (int g = character.firstGlyph; g < glyph; ++g)
-            set.width += advances_[static_cast<std::size_t>(g)];
+            set.width += advanceOf(g);
         set.blank = isBlank(text_[start]);
         const bool missing =
             !set.blank && std::any_of(glyphs_.begin() + character.firstGlyph,
                                       glyphs_.begin() + glyph, [](quint32 id) { return id == 0; });
         characters_.push_back(character);
         set_.push_back(set);
-        if (missing && !fromMoreCuts(characters_.back(), face))
-            fallBack(characters_.back(), face);
+        if (missing) {
+            const QString text = text_.mid(start, end - start);
+            if (!fromMoreCuts(characters_.size() - 1, text, face))
+                fallBack(characters_.size() - 1, text, face);
+        }
         start = end;
     }
 }
 
 // A character the cut leaves out for another cut of the face to hold is
 // taken from there.
-bool ShapedParagraph::fromMoreCuts(ShapedCharacter& character, const SizedFace& face)
+bool ShapedParagraph::fromMoreCuts(std::size_t character, const QString& text,
+                                   const SizedFace& face)
 {
-    const QString text = text_.mid(character.start, character.length);
     for (const QRawFont& cut : face.moreCuts) {
         const QList<quint32> glyphs = cut.glyphIndexesForString(text);
         if (glyphs.isEmpty() || glyphs.contains(0))
@@ -173,13 +205,14 @@ bool ShapedParagraph::fromMoreCuts(ShapedCharacter& character, const SizedFace& 
     return false;
 }
 
-// `character` drawn with `glyphs` of `font`, not the cut's own: its glyphs
+// Character `index` drawn with `glyphs` of `font`, not the cut's own: its glyphs
 // go at the end, where no other character's are.
-void ShapedParagraph::drawWith(ShapedCharacter& character, const QRawFont& font,
+void ShapedParagraph::drawWith(std::size_t index, const QRawFont& font,
                                const QList<quint32>& glyphs)
 {
+    ShapedCharacter& character = characters_[index];
     const auto found = std::find(fonts_.begin(), fonts_.end(), font);
-    character.font = static_cast<int>(found - fonts_.begin());
+    character.font = static_cast<quint16>(found - fonts_.begin());
     if (found == fonts_.end())
         fonts_.push_back(font);
     character.firstGlyph = static_cast<int>(glyphs_.size());
@@ -192,17 +225,17 @@ void ShapedParagraph::drawWith(ShapedCharacter& character, const QRawFont& font,
         advances_.push_back(advances[g].x());
         width += advances[g].x();
     }
-    set_[&character - characters_.data()].width = width;
+    set_[index].width = width;
 }
 
 // A character the cut lacks, a box in the cut, is shaped in whatever face
 // Qt falls back on for it.
-void ShapedParagraph::fallBack(ShapedCharacter& character, const SizedFace& face)
+void ShapedParagraph::fallBack(std::size_t character, const QString& text, const SizedFace& face)
 {
     QFont font(face.family);
     font.setPixelSize(static_cast<int>(face.em));
     font.setHintingPreference(QFont::PreferNoHinting);
-    QTextLayout layout(text_.mid(character.start, character.length), font);
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
@@ -227,7 +260,8 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
     // each glyph of the cut.
     QHash<quint32, QRectF> outlines;
     const bool inColumns = face.mode == WritingMode::VerticalRightToLeft;
-    const auto ink = [&](const ShapedCharacter& character) {
+    const auto ink = [&](std::size_t i) {
+        const ShapedCharacter& character = characters_[i];
         const QRawFont& font = fonts_[static_cast<std::size_t>(character.font)];
         const quint32 glyph = glyphs_[static_cast<std::size_t>(character.firstGlyph)];
         QRectF outline;
@@ -242,37 +276,39 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
         // Along the column, an upright mark's ink is its height.
         if (inColumns && character.column == InColumn::Upright)
             outline = inkAlongColumn(outline, em);
-        return outline.translated(character.inkOffset, 0);
+        return outline.translated(inkOffset(i), 0);
     };
     std::vector<MarkKind> kinds(characters_.size(), MarkKind::None);
     for (std::size_t i = 0; i < characters_.size(); ++i) {
-        ShapedCharacter& character = characters_[i];
+        const ShapedCharacter& character = characters_[i];
         SetCharacter& set = set_[i];
-        const QStringView text = QStringView(text_).sliced(character.start, character.length);
+        const QStringView text =
+            QStringView(text_).sliced(character.start, endOf(i) - character.start);
         const char32_t first = firstCodePoint(text);
-        if (character.length == 1 && isChineseMark(first) && character.glyphCount == 1) {
+        if (text.size() == 1 && isChineseMark(first) && character.glyphCount == 1) {
             // A dash is drawn with its ink across the whole cell and a
             // little over, so that "——" is one unbroken line. A mark narrower
             // than its cell, as the quotes of some Kai faces are, takes the
             // whole cell.
             if (isDash(first)) {
-                const QRectF drawn = ink(character);
+                const QRectF drawn = ink(i);
                 // Over by at least half its thickness, for a face whose
                 // dash has round ends.
                 const qreal over = drawn.height() / 2 + em * 0.01;
-                character.stretch = drawn.width() > 0 ? (em + 2 * over) / drawn.width() : 1;
-                character.inkOffset = -over - drawn.left() * character.stretch;
+                const qreal stretch = drawn.width() > 0 ? (em + 2 * over) / drawn.width() : 1;
+                setStretch(i, stretch);
+                setInkOffset(i, -over - drawn.left() * stretch);
                 set.width = em;
             } else if (set.width < em * 0.98) {
                 if (isOpeningPunctuation(text[0]))
-                    character.inkOffset = em - set.width;
+                    setInkOffset(i, em - set.width);
                 else if (!isClosingPunctuation(text[0]))
-                    character.inkOffset = (em - set.width) / 2;
+                    setInkOffset(i, (em - set.width) / 2);
                 set.width = em;
             }
-            if (isOpeningPunctuation(text[0]) && ink(character).left() >= half - em * 0.02)
+            if (isOpeningPunctuation(text[0]) && ink(i).left() >= half - em * 0.02)
                 kinds[i] = MarkKind::Opening;
-            else if (isClosingPunctuation(text[0]) && ink(character).right() <= half + em * 0.02)
+            else if (isClosingPunctuation(text[0]) && ink(i).right() <= half + em * 0.02)
                 kinds[i] = MarkKind::Closing;
             else if (inColumns && character.column == InColumn::Upright)
                 kinds[i] = MarkKind::Centred;
@@ -282,16 +318,16 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
             set.width = em;
         set.closing = isClosingPunctuation(text[0]);
         if (i > 0) {
-            const ShapedCharacter& before = characters_[i - 1];
-            const QChar end = text_[before.start + before.length - 1];
+            // The last unit of the character before.
+            const QChar end = text_[character.start - 1];
             set.joined = (holdsAWord(end) && holdsAWord(text[0])) ||
                          (isDash(end.unicode()) && isDash(first));
         }
         if (i > 0 && !solid && character.column != InColumn::Across &&
             characters_[i - 1].column != InColumn::Across) {
             const ShapedCharacter& before = characters_[i - 1];
-            const char32_t last =
-                lastCodePoint(QStringView(text_).sliced(before.start, before.length));
+            const char32_t last = lastCodePoint(
+                QStringView(text_).sliced(before.start, character.start - before.start));
             if ((isHan(last) && isLatinOrDigit(first)) || (isLatinOrDigit(last) && isHan(first)))
                 set.gapBefore = em / 4;
         }
@@ -313,7 +349,7 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
         } else if ((kinds[i] == MarkKind::Opening || kinds[i] == MarkKind::Centred) &&
                    kinds[i + 1] == MarkKind::Opening) {
             set_[i + 1].width -= squeeze;
-            characters_[i + 1].inkOffset -= squeeze;
+            setInkOffset(i + 1, inkOffset(i + 1) - squeeze);
         }
     }
     // A closing mark that ends a line may stand at half width there (its
@@ -325,7 +361,7 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
         const bool full = set.width > em - 1e-9;
         if (kinds[i] == MarkKind::Closing && full) {
             // All of its blank but a hair, where nothing follows it.
-            set.endTrim = std::min(em * 0.51, em - ink(characters_[i]).right());
+            set.endTrim = std::min(em * 0.51, em - ink(i).right());
             set.shrink = squeeze;
         } else if (kinds[i] == MarkKind::Opening && full) {
             // Flush at a line's start, as its blank half would look like
@@ -344,7 +380,7 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
 void ShapedParagraph::findBreaks(BreakStyle style)
 {
     // The characters' own starts are the positions between them.
-    std::vector<qsizetype> between;
+    BreakIndexes between;
     between.reserve(characters_.size());
     for (std::size_t i = 1; i < characters_.size(); ++i)
         between.push_back(characters_[i].start);
@@ -355,25 +391,34 @@ void ShapedParagraph::findBreaks(BreakStyle style)
         breaks_ = std::move(found);
         return;
     }
-    // Positions in the text become the characters they stand before.
-    std::vector<qsizetype> characterAt(static_cast<std::size_t>(text_.size()) + 1, -1);
-    for (std::size_t i = 0; i < characters_.size(); ++i)
-        characterAt[static_cast<std::size_t>(characters_[i].start)] = static_cast<qsizetype>(i);
-    const auto toCharacters = [&](const std::vector<qsizetype>& positions) {
-        std::vector<qsizetype> indexes;
-        indexes.reserve(positions.size());
-        for (qsizetype position : positions) {
-            const qsizetype index = characterAt[static_cast<std::size_t>(position)];
-            if (index > 0)
-                indexes.push_back(index);
+    // Positions in the text become the characters they stand before: both
+    // run in order, so each list is walked once beside the characters.
+    const auto toCharacters = [&](BreakIndexes& positions) {
+        std::size_t character = 0;
+        std::size_t kept = 0;
+        for (const qsizetype position : positions) {
+            while (character < characters_.size() && characters_[character].start < position)
+                ++character;
+            if (character > 0 && character < characters_.size() &&
+                characters_[character].start == position)
+                positions[kept++] = static_cast<qint32>(character);
         }
-        return indexes;
+        positions.resize(kept);
     };
-    breaks_.good = toCharacters(found.good);
-    breaks_.keepRules = toCharacters(found.keepRules);
-    breaks_.anywhere = toCharacters(found.anywhere);
-    breaks_.closer = toCharacters(found.closer);
-    breaks_.hyphens = toCharacters(found.hyphens);
+    for (BreakIndexes* positions :
+         {&found.good, &found.keepRules, &found.anywhere, &found.closer, &found.hyphens})
+        toCharacters(*positions);
+    breaks_ = std::move(found);
+}
+
+void ShapedParagraph::setInkOffset(std::size_t i, qreal offset)
+{
+    holdFor(inkOffsets_, characters_.size(), i, offset, 0);
+}
+
+void ShapedParagraph::setStretch(std::size_t i, qreal stretch)
+{
+    holdFor(stretches_, characters_.size(), i, stretch, 1);
 }
 
 } // namespace paper

@@ -145,7 +145,7 @@ TEST(LineBreaking, ARunTooLongForAnyGoodBreakNeverSplitsADash)
 {
     const QString run = QStringLiteral("abcdefgh——ijklmnop");
     const paper::Breaks breaks = breaksOf(run);
-    const auto has = [](const std::vector<qsizetype>& breaks, qsizetype at) {
+    const auto has = [](const paper::BreakIndexes& breaks, qsizetype at) {
         return std::find(breaks.begin(), breaks.end(), at) != breaks.end();
     };
     EXPECT_TRUE(has(breaks.anywhere, 9));

@@ -30,8 +30,8 @@ inline std::vector<paper::SetCharacter> madeUpSet(const QString& line)
 inline paper::Breaks breaksOf(const QString& line,
                               paper::BreakStyle style = paper::BreakStyle::Prose)
 {
-    std::vector<qsizetype> between;
-    for (qsizetype at = 1; at < line.size(); ++at)
+    paper::BreakIndexes between;
+    for (qint32 at = 1; at < line.size(); ++at)
         between.push_back(at);
     return paper::breaksBetween(line, style, between);
 }

@@ -133,7 +133,7 @@ TEST_F(ShapedParagraph, BreaksCountCharactersNotCodeUnits)
     struct Case {
         QString text;
         std::size_t characters;
-        std::vector<qsizetype> keepRules;
+        paper::BreakIndexes keepRules;
     };
     const std::vector<Case> cases = {
         {QStringLiteral("爱e\u0301 爱\U0001F600爱。"), 7, {1, 3, 4, 5}},
@@ -143,8 +143,8 @@ TEST_F(ShapedParagraph, BreaksCountCharactersNotCodeUnits)
         SCOPED_TRACE(one.text.toStdString());
         const paper::ShapedParagraph shaped(one.text, face, paper::BreakStyle::Prose);
         ASSERT_EQ(shaped.characters().size(), one.characters);
-        std::vector<qsizetype> between;
-        for (qsizetype at = 1; at < static_cast<qsizetype>(one.characters); ++at)
+        paper::BreakIndexes between;
+        for (qint32 at = 1; at < static_cast<qint32>(one.characters); ++at)
             between.push_back(at);
         const paper::Breaks& breaks = shaped.breaks();
         EXPECT_EQ(breaks.anywhere, between);
