@@ -1,4 +1,5 @@
 #include "platform/Fonts.h"
+#include "platform/PaintingHelpers.h"
 #include "platform/QtTranslations.h"
 #include "platform/TerminationSignals.h"
 #include "windows/ProgramWindows.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dedar"));
     platform::installFontSubstitutions();
+    platform::paintWithOneHelper();
     // Qt's buttons and context menus in the desktop session's language.
     platform::useQtTranslations(QLocale::system());
     // Ended by the session, it leaves as quitting does, no temporary file

@@ -1,7 +1,11 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QResource>
+#include <QTextEdit>
+#include <QWidget>
 
 namespace platform {
 
@@ -90,6 +94,31 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QFont ownTextFont(const QString& family, int pixelSize, bool bold)
+{
+    QFont font = pixelFont(family, pixelSize, bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+void drawAnyCharacter(QWidget* widget)
+{
+    QFont merging = widget->font();
+    merging.setStyleStrategy(QFont::PreferDefault);
+    widget->setFont(merging);
+}
+
+void drawAnyCharacterInFields(QWidget* window)
+{
+    // An editable list's text is its line edit's.
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        drawAnyCharacter(field);
+    for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
+        drawAnyCharacter(box);
+    for (QTextEdit* box : window->findChildren<QTextEdit*>())
+        drawAnyCharacter(box);
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // The fonts the window layouts ask for by their Windows names.
 namespace platform {
 
@@ -18,5 +20,17 @@ QStringList ownFontFamilies();
 
 // A font of `family` at `pixelSize` pixels.
 QFont pixelFont(const QString& family, int pixelSize, bool bold = false);
+
+// pixelFont() for the program's own texts, which the cuts hold: it never
+// looks beyond them, so no list of installed fonts is built for it.
+QFont ownTextFont(const QString& family, int pixelSize, bool bold = false);
+
+// `widget` shows text the user typed: it draws the characters its font
+// lacks from the installed faces. Call it once its font is set.
+void drawAnyCharacter(QWidget* widget);
+
+// drawAnyCharacter() for every field of `window` a user types into or
+// whose text he typed (line edits, editable lists, text boxes).
+void drawAnyCharacterInFields(QWidget* window);
 
 } // namespace platform

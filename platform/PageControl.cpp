@@ -1,5 +1,6 @@
 #include "PageControl.h"
 
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -19,6 +20,19 @@ void selectNextVisiblePage(QTabWidget* pages, bool forward)
             pages->setCurrentIndex(index);
             return;
         }
+    }
+}
+
+void layOutPagesWhenShown(QWidget* window)
+{
+    // A page control places its stack of pages itself when it is shown,
+    // but only after Qt has first sized the stack to fit every page,
+    // hidden ones too, which lays all of them out for nothing. A stack
+    // already given a size is spared that.
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+        for (QStackedWidget* stack :
+             pages->findChildren<QStackedWidget*>(Qt::FindDirectChildrenOnly))
+            stack->resize(pages->size());
     }
 }
 

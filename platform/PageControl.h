@@ -19,6 +19,10 @@ void showOnlyPage(QTabWidget* pages, int index);
 
 void setPageVisible(QTabWidget* pages, int index, bool visible);
 
+// Lays out the pages of every page control in `window` only as each is
+// first shown. Call it before the window is first shown.
+void layOutPagesWhenShown(QWidget* window);
+
 // Gives `widget` the keyboard focus, first bringing into view the page it
 // sits on in each page control around it.
 void focusOnItsPage(QWidget* widget);

@@ -16,6 +16,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ModalWindows.h"
 #include "platform/NavyText.h"
+#include "platform/PageControl.h"
 #include "platform/ProgramPicture.h"
 #include "platform/Shell.h"
 #include "windows/widgets/GbkText.h"
@@ -78,7 +79,7 @@ TForm1::TForm1(QWidget* parent, LocalClock clock)
     // The window font before the controls exist, so they are built in it
     // rather than each laid out again when it changes; the fixed size set
     // later counts the menu bar's height in it.
-    setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platform::ownTextFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
     widgets::titleLetterPages(ui->PageControl1);
     edits_ = {nullptr,    ui->Edit1,  ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,
@@ -104,14 +105,15 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::setUpLooks()
 {
-    const QFont namePrompt = platform::pixelFont(QStringLiteral("新宋体"), 12, true);
+    const QFont namePrompt = platform::ownTextFont(QStringLiteral("新宋体"), 12, true);
     ui->NameLabel1->setFont(namePrompt);
     ui->NameLabel2->setFont(namePrompt);
-    const QFont pageNote = platform::pixelFont(QStringLiteral("新宋体"), 13, true);
+    const QFont pageNote = platform::ownTextFont(QStringLiteral("新宋体"), 13, true);
     for (QLabel* note : {ui->Note1, ui->Note2, ui->Note3})
         note->setFont(pageNote);
-    ui->Note6->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    ui->Note6->setFont(platform::ownTextFont(QStringLiteral("MS Sans Serif"), 11, true));
     platform::keepTextReadableNavy(ui->Note6);
+    platform::drawAnyCharacterInFields(this);
     // The note says the letters go where the program was started; its
     // tooltip says where that is.
     ui->Note4->setToolTip(QDir::toNativeSeparators(QDir::currentPath()));
@@ -126,6 +128,7 @@ void TForm1::setUpLooks()
     ui->BitBtn3->setIcon(QIcon(QStringLiteral(":/button-exit.png")));
 
     platform::makeFixedSize(this, kClientWidth, kClientHeight);
+    platform::layOutPagesWhenShown(this);
 }
 
 void TForm1::connectEvents()

@@ -88,7 +88,7 @@ TAboutBox::TAboutBox(QWidget* parent, Clock clock)
     : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
 {
     // The dialog font before its controls exist, so none is laid out twice.
-    setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platform::ownTextFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
     ui->Image1->setPixmap(platform::programPicture());
     ui->Image3->setPixmap(QPixmap(QStringLiteral(":/about-banner.png")));

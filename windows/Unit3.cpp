@@ -69,14 +69,16 @@ Twizard::Twizard(QWidget* parent, std::optional<widgets::LetterPaperCommands> pa
 {
     // The dialog font before its controls exist, so none is laid out twice;
     // the steps, bold 新宋体 in the layout, take its size.
-    setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 12));
+    setFont(platform::ownTextFont(QStringLiteral("MS Sans Serif"), 12));
     ui->setupUi(this);
+    platform::drawAnyCharacterInFields(this);
     widgets::listLetterTypes(ui->ComboBox1);
     widgets::titleLetterPages(ui->PageControl2);
     generator_.emplace(this, answerEditTable(), letters::FigureMode::Wizard, fileTable_);
     widgets::keepOnOneLine(ui->Edit1); // the answers' boxes are kept by the generator's
     widgets::keepOnOneLine(ui->Edit2);
     platform::makeFixedSize(this, 466, 301);
+    platform::layOutPagesWhenShown(this);
 
     widgets::showChoosePrompt(ui->ComboBox1);
     widgets::stylePreviewBox(ui->Memo1, false);

@@ -26,11 +26,13 @@ TForm4::TForm4(letters::LetterFileTable& mainTable, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm4>()), mainTable_(mainTable)
 {
     // The dialog font before its controls exist, so none is laid out twice.
-    setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platform::ownTextFont(QStringLiteral("MS Sans Serif"), 11));
     ui->setupUi(this);
     widgets::listLetterTypes(ui->ComboBox1);
-    ui->Label5->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 16, true));
-    ui->Label6->setFont(platform::pixelFont(QStringLiteral("新宋体"), 12, true));
+    ui->Label5->setFont(platform::ownTextFont(QStringLiteral("MS Sans Serif"), 16, true));
+    ui->Label6->setFont(platform::ownTextFont(QStringLiteral("新宋体"), 12, true));
+    platform::drawAnyCharacterInFields(this);
+    platform::drawAnyCharacter(ui->Label3); // the file name, perhaps renamed by the user
     // The list's text is taken exactly as typed: no completion may turn a
     // text of the user's own into one of the captions behind his back.
     ui->ComboBox1->setCompleter(nullptr);

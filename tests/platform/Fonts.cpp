@@ -2,12 +2,17 @@
 // the Noto CJK faces, and what those lack to the installed faces.
 #include "platform/Fonts.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +91,53 @@ TEST(Fonts, CharactersBeyondTheCutsAreDrawnFromTheInstalledFaceOfTheSameStyle)
     }
 }
 
+// The windows' own texts are drawn from the cuts alone; what a user types
+// into a field is drawn from any face, in the field's own family, size and
+// weight.
+TEST(Fonts, OwnTextsKeepToTheCutsFieldsDrawAnyCharacter)
+{
+    platform::installFontSubstitutions();
+    for (const WindowsFamily& family : kWindowsFamilies) {
+        SCOPED_TRACE(family.name);
+        const QString name = QString::fromUtf8(family.name);
+        QWidget window;
+        window.setFont(platform::ownTextFont(name, 11));
+        auto* label = new QLabel(QStringLiteral("您的名字"), &window);
+        auto* boldLabel = new QLabel(QStringLiteral("您的名字"), &window);
+        boldLabel->setFont(platform::ownTextFont(name, 13, true));
+        auto* field = new QLineEdit(&window);
+        auto* boldField = new QLineEdit(&window);
+        boldField->setFont(platform::ownTextFont(name, 13, true));
+        auto* box = new QPlainTextEdit(&window);
+        auto* list = new QComboBox(&window);
+        list->setEditable(true);
+        platform::drawAnyCharacterInFields(&window);
+
+        for (const QLabel* own : {label, boldLabel}) {
+            EXPECT_EQ(folded(drawnFrom(own->font(), QStringLiteral("情"))), folded(family.ownCut));
+            EXPECT_EQ(folded(drawnFrom(own->font(), QStringLiteral("鑫"))), folded(family.ownCut));
+        }
+        const struct {
+            const char* what;
+            const QWidget* widget;
+            int pixels;
+            bool bold;
+        } fields[] = {{"field", field, 11, false},
+                      {"bold field", boldField, 13, true},
+                      {"text box", box, 11, false},
+                      {"list", list->lineEdit(), 11, false}};
+        for (const auto& f : fields) {
+            SCOPED_TRACE(f.what);
+            const QFont font = f.widget->font();
+            EXPECT_EQ(folded(drawnFrom(font, QStringLiteral("情"))), folded(family.ownCut));
+            EXPECT_EQ(folded(drawnFrom(font, QStringLiteral("鑫"))), folded(family.installed));
+            EXPECT_EQ(font.family(), name);
+            EXPECT_EQ(font.pixelSize(), f.pixels);
+            EXPECT_EQ(font.bold(), f.bold);
+        }
+    }
+}
+
 TEST(Fonts, PixelFontsKeepTheirSizeAndWeight)
 {
     const struct {
@@ -98,13 +150,16 @@ TEST(Fonts, PixelFontsKeepTheirSizeAndWeight)
                  {"MS Sans Serif", 16, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.pixels));
-        const QFont font = platform::pixelFont(QString::fromUtf8(c.family), c.pixels, c.bold);
-        EXPECT_EQ(font.family(), QString::fromUtf8(c.family));
-        EXPECT_EQ(font.pixelSize(), c.pixels);
-        EXPECT_EQ(font.bold(), c.bold);
-        const QFontInfo info(font);
-        EXPECT_EQ(info.pixelSize(), c.pixels);
-        EXPECT_EQ(info.bold(), c.bold);
+        for (const QFont& font :
+             {platform::pixelFont(QString::fromUtf8(c.family), c.pixels, c.bold),
+              platform::ownTextFont(QString::fromUtf8(c.family), c.pixels, c.bold)}) {
+            EXPECT_EQ(font.family(), QString::fromUtf8(c.family));
+            EXPECT_EQ(font.pixelSize(), c.pixels);
+            EXPECT_EQ(font.bold(), c.bold);
+            const QFontInfo info(font);
+            EXPECT_EQ(info.pixelSize(), c.pixels);
+            EXPECT_EQ(info.bold(), c.bold);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,75 @@ TEST(PageControl, CtrlTabGoesOnlyToPagesWhoseTabsShow)
     EXPECT_TRUE(fields[3]->isEnabled());
     EXPECT_TRUE(pages.tabBar()->isTabEnabled(0));
     EXPECT_FALSE(pages.tabBar()->isTabEnabled(3));
+}
+
+// A label that counts how often a layout measures it.
+class MeasuredLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        ++measured;
+        return QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        ++measured;
+        return QLabel::minimumSizeHint();
+    }
+    mutable int measured = 0;
+};
+
+// Placed in its window as the main window places its page controls, with
+// an inner page control on its first page as the main window's second
+// page has: a hidden page is laid out when it is first shown, and then
+// fills its page control as the page shown at first does. (The inner
+// control's hidden page is still measured, for the layout around it.)
+TEST(PageControl, PagesAreLaidOutWhenFirstShown)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* pages = new QTabWidget(&window);
+    pages->setGeometry(10, 10, 380, 280);
+    auto* inner = new QTabWidget;
+    auto* first = new QWidget;
+    (new QVBoxLayout(first))->addWidget(inner);
+    pages->addTab(first, QStringLiteral("第一页"));
+    std::vector<MeasuredLabel*> labels;
+    auto addPage = [&](QTabWidget* to) {
+        auto* page = new QWidget;
+        labels.push_back(new MeasuredLabel(QStringLiteral("以上内容请您如实输入")));
+        (new QVBoxLayout(page))->addWidget(labels.back());
+        to->addTab(page, QString::number(to->count()));
+    };
+    addPage(inner);
+    addPage(inner); // labels[1], hidden behind labels[0]
+    addPage(pages); // labels[2]
+    addPage(pages); // labels[3]
+    platform::layOutPagesWhenShown(&window);
+    window.show();
+
+    EXPECT_GT(labels[0]->measured, 0);
+    EXPECT_EQ(labels[2]->measured, 0);
+    EXPECT_EQ(labels[3]->measured, 0);
+    const QRect pane = first->geometry();
+    const QRect innerPane = labels[0]->parentWidget()->geometry();
+    EXPECT_FALSE(pane.isEmpty());
+
+    for (int page : {1, 2}) {
+        pages->setCurrentIndex(page);
+        QWidget* shown = pages->currentWidget();
+        EXPECT_EQ(shown->geometry(), pane) << "page " << page;
+        EXPECT_TRUE(labels[page + 1]->isVisible());
+        EXPECT_GT(labels[page + 1]->measured, 0) << "page " << page;
+        EXPECT_TRUE(shown->rect().contains(labels[page + 1]->geometry())) << "page " << page;
+        EXPECT_FALSE(labels[page + 1]->geometry().isEmpty()) << "page " << page;
+    }
+    pages->setCurrentIndex(0);
+    inner->setCurrentIndex(1);
+    EXPECT_EQ(labels[1]->parentWidget()->geometry(), innerPane);
+    EXPECT_TRUE(labels[1]->parentWidget()->rect().contains(labels[1]->geometry()));
+    EXPECT_FALSE(labels[1]->geometry().isEmpty());
 }
 
 } // namespace

@@ -5,16 +5,23 @@
 
 #include "platform/Fonts.h"
 #include "platform/ModalWindows.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTextDocumentFragment>
 
+#include <initializer_list>
 #include <set>
 
 namespace main_window_testing {
@@ -111,6 +118,35 @@ TEST_F(OwnFonts, HoldEveryTextOfTheWindows)
     ASSERT_TRUE(texts.contains(QStringLiteral("选择情书类型")));
     ASSERT_TRUE(texts.contains(QStringLiteral("确定")));
     EXPECT_EQ(missingFromCuts(texts).toStdString(), "");
+}
+
+// The windows' own texts keep to the cuts, so that no list of installed
+// faces is built for them; whatever the user types, and the file name he
+// gave that the settings dialog shows, is drawn from any face.
+TEST_F(OwnFonts, FieldsDrawAnyCharacterTheWindowsOwnTextsKeepToTheCuts)
+{
+    for (const char* entry : {"W1", "N7", "A1"}) {
+        platform::driveNextModal([](QDialog& dialog) { dialog.reject(); });
+        action(entry)->trigger();
+    }
+    QList<QWidget*> fields;
+    for (QLineEdit* field : form()->findChildren<QLineEdit*>())
+        fields << field;
+    for (QPlainTextEdit* box : form()->findChildren<QPlainTextEdit*>())
+        fields << box;
+    ASSERT_NE(form()->settings(), nullptr);
+    fields << form()->settings()->findChild<QLabel*>(QStringLiteral("Label3"));
+    // The main window's 26, the wizard's, the settings dialog's, the previews.
+    ASSERT_GT(fields.size(), 30);
+    for (const QWidget* field : fields) {
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(QFontMetrics(field->font()).inFontUcs4(U'鑫'))
+            << field->objectName().toStdString();
+    }
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             form(), form()->wizard(), form()->settings(), form()->aboutBox()})
+        EXPECT_FALSE(QFontMetrics(window->font()).inFontUcs4(U'鑫'))
+            << window->objectName().toStdString();
 }
 
 TEST_F(OwnFonts, HoldEveryTextOfTheLetters)

@@ -6,6 +6,7 @@
 #include "paper/commands/ExportCommands.h"
 #include "paper/commands/PrintCommands.h"
 #include "platform/ErrorHandler.h"
+#include "platform/PaintingHelpers.h"
 #include "platform/PassingTip.h"
 
 #include <QAbstractButton>
@@ -20,13 +21,18 @@ namespace widgets {
 
 namespace {
 
-// Runs `command` when `control`, a menu entry or a button, is triggered.
+// Runs `command` when `control`, a menu entry or a button, is triggered,
+// with all of Qt's painting helpers for the letter's large pages.
 template <typename Command> void onTrigger(QObject* control, QWidget* window, Command command)
 {
+    auto onPaper = [command = std::move(command)] {
+        const platform::AllPaintingHelpers helpers;
+        command();
+    };
     if (auto* action = qobject_cast<QAction*>(control))
-        platform::onEvent(action, &QAction::triggered, window, std::move(command));
+        platform::onEvent(action, &QAction::triggered, window, std::move(onPaper));
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        platform::onEvent(button, &QAbstractButton::clicked, window, std::move(command));
+        platform::onEvent(button, &QAbstractButton::clicked, window, std::move(onPaper));
 }
 
 void setEnabled(QObject* control, bool enabled)
