@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <string_view>
+
 namespace paper {
 
 namespace {
@@ -40,6 +42,17 @@ bool uprightInColumn(char32_t character)
            (character >= 0xff00 && character <= 0xff60) || // full-width forms
            (character >= 0x2018 && character <= 0x201f) || // quotes
            character == 0x2026 || character == 0x00b7 || character == 0x2027;
+}
+
+bool uprightMarkAt(QStringView text, qsizetype at)
+{
+    static constexpr std::u16string_view kMarks = u",!?;:";
+    if (at <= 0 || at >= text.size() || kMarks.find(text[at].unicode()) == kMarks.npos)
+        return false;
+    const QChar before = text[at - 1];
+    if (before.isLowSurrogate() && at >= 2 && text[at - 2].isHighSurrogate())
+        return uprightInColumn(QChar::surrogateToUcs4(text[at - 2], before));
+    return uprightInColumn(before.unicode()) || uprightMarkAt(text, at - 1);
 }
 
 qsizetype acrossEnd(QStringView text, qsizetype at)

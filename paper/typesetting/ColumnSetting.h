@@ -23,6 +23,13 @@ enum class InColumn : std::uint8_t {
 // faces give vertical forms, and the middle dot.
 bool uprightInColumn(char32_t character);
 
+// Whether the Western mark at `at` (, ! ? ; :) stands upright in a cell of
+// its own, centred, as the Chinese mark it stands for would: typed right
+// after a character that stands upright, or after such a mark ("头发,像",
+// "吗?", "》!!"). Turned, it would lie on its side with no word to run along;
+// in "Hello, world" or "3,000" it runs along with its word.
+bool uprightMarkAt(QStringView text, qsizetype at);
+
 // Where the digits starting at `at` end when they are one or two digits
 // set across one cell: neither a letter, a digit nor an ASCII mark stands
 // beside them ("20次", not "3.14" or "20%"). `at` itself when they are not.

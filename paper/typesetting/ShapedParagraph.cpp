@@ -162,10 +162,12 @@ void ShapedParagraph::shape(const SizedFace& face)
         end = std::max(end, across);
         ShapedCharacter character{static_cast<qint32>(start), glyph, 0};
         if (inColumns) {
-            character.column = across > start ? InColumn::Across
-                               : uprightInColumn(firstCodePoint(QStringView(text_).sliced(start)))
-                                   ? InColumn::Upright
-                                   : InColumn::Turned;
+            character.column =
+                across > start ? InColumn::Across
+                : uprightInColumn(firstCodePoint(QStringView(text_).sliced(start))) ||
+                        uprightMarkAt(text_, start)
+                    ? InColumn::Upright
+                    : InColumn::Turned;
         }
         for (qsizetype at = start; at < end; ++at) {
             if (!text_[at].isLowSurrogate())
@@ -312,6 +314,13 @@ void ShapedParagraph::setPunctuation(const SizedFace& face, bool solid)
                 kinds[i] = MarkKind::Closing;
             else if (inColumns && character.column == InColumn::Upright)
                 kinds[i] = MarkKind::Centred;
+        }
+        // A Western mark upright among Chinese takes a cell of its own, its
+        // ink in the middle of it.
+        if (inColumns && character.column == InColumn::Upright && first < 0x80) {
+            setInkOffset(i, em / 2 - ink(i).center().x());
+            set.width = em;
+            kinds[i] = MarkKind::Centred;
         }
         // Digits across a cell take it whole, set solid like Han.
         if (character.column == InColumn::Across)

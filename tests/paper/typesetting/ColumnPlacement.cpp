@@ -219,6 +219,37 @@ TEST_P(PlacedInColumns, LatinRunsAlongTheColumnAndTwoDigitsStandAcrossOneCell)
     EXPECT_NEAR(cellTop(find(QStringLiteral("次"))), cellTop(two) + kEm, kWithin);
 }
 
+TEST_P(PlacedInColumns, WesternMarksAmongChineseStandUprightInCellsOfTheirOwn)
+{
+    const QStringList letter =
+        letter_on_a4::framed({QStringLiteral("  我的头发,像你说的吗?是的!真的!!")});
+    const QList<PdfChar> chars = charsInColumns(exported(letter));
+    const auto find = [&](const QString& text) {
+        const auto found = std::find_if(chars.begin(), chars.end(),
+                                        [&](const PdfChar& c) { return c.text == text; });
+        EXPECT_NE(found, chars.end()) << text.toStdString();
+        return found == chars.end() ? PdfChar() : *found;
+    };
+    int marks = 0;
+    for (const PdfChar& c : chars) {
+        if (c.text != QStringLiteral(",") && c.text != QStringLiteral("?") &&
+            c.text != QStringLiteral("!"))
+            continue;
+        ++marks;
+        EXPECT_FALSE(isTurned(c)) << c.text.toStdString();
+        EXPECT_NEAR(c.box.center().x(), middleOf(columnAt(c.box.center().x())), 0.2 * kEm)
+            << c.text.toStdString();
+    }
+    EXPECT_EQ(marks, 5);
+    // Each takes one whole cell between the Han before and after it.
+    EXPECT_NEAR(cellTop(find(QStringLiteral("像"))), cellTop(find(QStringLiteral("发"))) + 2 * kEm,
+                kWithin);
+    EXPECT_NEAR(cellTop(find(QStringLiteral("是"))), cellTop(find(QStringLiteral("吗"))) + 2 * kEm,
+                kWithin);
+    EXPECT_NEAR(cellTop(find(QStringLiteral("真"))), cellTop(find(QStringLiteral("是"))) + 3 * kEm,
+                kWithin);
+}
+
 TEST_P(PlacedInColumns, MarksThatMeetGiveUpTheBlankHalvesBetweenThem)
 {
     // Set at their natural length, as a paragraph's last column is.

@@ -17,6 +17,27 @@ TEST(ColumnSetting, HanAndFullWidthMarksStandUprightLatinAndDashesAreTurned)
         EXPECT_FALSE(paper::uprightInColumn(turned)) << static_cast<int>(turned);
 }
 
+TEST(ColumnSetting, WesternMarksTypedAmongChineseStandUpright)
+{
+    struct Case {
+        const char16_t* text;
+        qsizetype at;
+        bool upright;
+    };
+    const Case cases[] = {
+        {u"头发,像", 2, true}, {u"对吗?", 2, true},         {u"》!", 1, true},
+        {u"身边!!", 3, true},  {u"你好;他好", 2, true},     {u"说:来", 1, true},
+        {u"𠀀,", 2, true},     {u"Hello, world", 5, false}, {u"3,000", 1, false},
+        {u",开头", 0, false},  {u"再见.", 2, false},        {u"12:30", 2, false},
+        {u"好 ,", 2, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(paper::uprightMarkAt(text, c.at), c.upright)
+            << text.toStdString() << " at " << c.at;
+    }
+}
+
 TEST(ColumnSetting, OneOrTwoDigitsOnTheirOwnStandAcrossOneCell)
 {
     struct Case {
