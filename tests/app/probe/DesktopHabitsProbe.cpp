@@ -53,7 +53,7 @@ void openHelp(QWidget* window)
 void printChoices(QWidget* window)
 {
     QStringList checked;
-    for (const char* name : {"N13", "N14", "N15", "N16", "N19", "N20"}) {
+    for (const char* name : {"N13", "N14", "N15", "N16", "N19", "N20", "N21"}) {
         if (window->findChild<QAction*>(QString::fromLatin1(name))->isChecked())
             checked.append(QString::fromLatin1(name));
     }
