@@ -1,5 +1,7 @@
 #include "TerminalText.h"
 
+#include "letters/ControlCharacters.h"
+
 #include <cstddef>
 
 namespace app {
@@ -11,11 +13,6 @@ constexpr unsigned char kC1Lead = 0xC2;
 constexpr unsigned char kC1First = 0x80;
 constexpr unsigned char kC1Last = 0x9F;
 
-bool isC0OrDelete(unsigned char byte)
-{
-    return byte < 0x20 || byte == 0x7F;
-}
-
 } // namespace
 
 std::string withControlsAsQuestionMarks(std::string_view text)
@@ -24,7 +21,7 @@ std::string withControlsAsQuestionMarks(std::string_view text)
     shown.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (isC0OrDelete(byte)) {
+        if (letters::isControlCharacter(byte)) {
             shown += '?';
             continue;
         }

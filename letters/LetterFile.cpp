@@ -35,6 +35,12 @@ std::string classicText(int errorNumber)
     }
 }
 
+// What a failure on the file named `nameUtf8` says.
+std::string failureText(int errorNumber, const std::string& nameUtf8)
+{
+    return classicText(errorNumber) + ": " + nameUtf8 + " (" + systemError(errorNumber) + ")";
+}
+
 // Six letters or digits, drawn afresh for each try at a temporary name.
 std::string randomSuffix()
 {
@@ -197,7 +203,7 @@ void FileReplacement::createTemporary()
 
 void FileReplacement::failWith(int errorNumber)
 {
-    raise(classicText(errorNumber) + ": " + nameUtf8_ + " (" + systemError(errorNumber) + ")");
+    raise(failureText(errorNumber, nameUtf8_));
 }
 
 // The disk took fewer bytes than it was given, with no error number.
@@ -251,9 +257,7 @@ void FileSetReplacement::commit()
     // with an earlier file beside it, never a set with a gap.
     for (const Leftover& leftover : leftovers_) {
         if (::unlink(leftover.path.c_str()) != 0 && errno != ENOENT) {
-            const int errorNumber = errno;
-            throw LetterFileError(classicText(errorNumber) + ": " + leftover.nameUtf8 + " (" +
-                                  systemError(errorNumber) + ")");
+            throw LetterFileError(failureText(errno, leftover.nameUtf8));
         }
     }
     leftovers_.clear();

@@ -31,6 +31,9 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr int kClientWidth = 554;
@@ -63,6 +66,21 @@ static_assert(widgets::namesEveryAnswerOnce(kAnswerEdits));
 QString confirmCaption()
 {
     return QStringLiteral("确认你的操作");
+}
+
+// An entry of 信纸(&L): the paper it chooses, and the word it is kept under
+// from run to run.
+struct PaperEntry {
+    widgets::KeptEntry kept;
+    paper::Paper paper;
+};
+
+std::array<PaperEntry, 4> paperEntries(const Ui::TForm1& ui)
+{
+    return {{{{ui.N13, "plain"}, paper::Paper::Plain},
+             {{ui.N14, "red-ruled"}, paper::Paper::RedRuled},
+             {{ui.N15, "cloud"}, paper::Paper::Cloud},
+             {{ui.N21, "eight-line"}, paper::Paper::EightLine}}};
 }
 
 } // namespace
@@ -163,10 +181,12 @@ void TForm1::FormCreate()
     fileTable_.resetToDefaults();
     // The paper, the face and the date hold from run to run; the renames
     // of 设置... do not.
-    widgets::rememberChoice(QStringLiteral("paper/paper"),
-                            {{ui->N13, "plain"}, {ui->N14, "red-ruled"}, {ui->N15, "cloud"}});
-    if (widgets::rememberChoice(QStringLiteral("paper/face"),
-                                {{ui->N19, "song"}, {ui->N20, "kai"}}) == ui->N20)
+    std::vector<widgets::KeptEntry> papers;
+    for (const PaperEntry& entry : paperEntries(*ui))
+        papers.push_back(entry.kept);
+    widgets::rememberChoice(QStringLiteral("paper/paper"), papers);
+    const widgets::KeptEntry faces[] = {{ui->N19, "song"}, {ui->N20, "kai"}};
+    if (widgets::rememberChoice(QStringLiteral("paper/face"), faces) == ui->N20)
         offerInstalledFaces(); // a 楷体 no longer installed falls back to 宋体
     widgets::rememberCheck(QStringLiteral("paper/dated"), ui->N16);
 }
@@ -293,12 +313,10 @@ widgets::PaperControls TForm1::paperControls() const
 widgets::PaperChoices TForm1::paperChoices() const
 {
     widgets::PaperChoices chosen;
-    if (ui->N14->isChecked())
-        chosen.paper = paper::Paper::RedRuled;
-    else if (ui->N15->isChecked())
-        chosen.paper = paper::Paper::Cloud;
-    else if (ui->N21->isChecked())
-        chosen.paper = paper::Paper::EightLine;
+    for (const PaperEntry& entry : paperEntries(*ui)) {
+        if (entry.kept.first->isChecked())
+            chosen.paper = entry.paper;
+    }
     if (ui->N20->isChecked())
         chosen.face = paper::LetterFace::Kai;
     if (ui->N16->isChecked())

@@ -76,6 +76,22 @@ TEST_F(DedarDesktopHabits, TheChoicesOfTheOptionsMenuHoldFromRunToRun)
     EXPECT_TRUE(says(last, "checked=N13,N16,N19")) << last.out;
 }
 
+// Each paper of 信纸, the vertical one too, is the one the next run starts on.
+TEST_F(DedarDesktopHabits, EveryPaperChosenHoldsFromRunToRun)
+{
+    // Each entry, and what the next run then has checked.
+    const std::pair<std::string, std::string> papers[] = {{"N21", "N16,N19,N21"},
+                                                          {"N14", "N14,N16,N19"},
+                                                          {"N15", "N15,N16,N19"},
+                                                          {"N13", "N13,N16,N19"}};
+    for (const auto& [paper, checked] : papers) {
+        SCOPED_TRACE(paper);
+        runWithProbe("options,choose:" + paper);
+        const ProcessOutcome next = runWithProbe("");
+        EXPECT_TRUE(says(next, "checked=" + checked)) << next.out;
+    }
+}
+
 // A help.hlp in the start folder that is no file to read is said in an
 // error box, and the help beside the program is shown instead.
 TEST_F(DedarDesktopHabits, AHelpFileThatCannotBeReadGivesWayToTheOneBesideTheProgram)

@@ -97,7 +97,7 @@ void LetterPaperCommands::attach(QWidget* window, const PaperControls& controls,
     onTrigger(controls.exportPicture, window, [=, &typesetter] {
         tellSaved(tip, paper::exportLetterPictureToChosenFile(window, typesetter, letter()));
     });
-    onTrigger(controls.copyPicture, window, [=, &typesetter, tip = controls.tipUnder] {
+    onTrigger(controls.copyPicture, window, [=, &typesetter] {
         paper::copyLetterPicture(typesetter, letter());
         platform::showPassingTip(tip, pictureCopiedText());
     });

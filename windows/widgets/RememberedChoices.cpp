@@ -8,7 +8,7 @@
 
 namespace widgets {
 
-QAction* rememberChoice(const QString& key, std::initializer_list<KeptEntry> entries)
+QAction* rememberChoice(const QString& key, std::span<const KeptEntry> entries)
 {
     const QString kept = platform::rememberedValue(key).toString();
     QAction* restored = nullptr;

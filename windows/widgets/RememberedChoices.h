@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <initializer_list>
+#include <span>
 #include <utility>
 
 class QAction;
@@ -18,7 +18,7 @@ using KeptEntry = std::pair<QAction*, const char*>;
 // checked by the program rather than the user (a face that is missing
 // falls back) is not kept, so the user's choice comes back with the face.
 // Returns the entry checked from what was kept, or null.
-QAction* rememberChoice(const QString& key, std::initializer_list<KeptEntry> entries);
+QAction* rememberChoice(const QString& key, std::span<const KeptEntry> entries);
 
 // Keeps whether `entry` is checked under `key`, as rememberChoice() does.
 void rememberCheck(const QString& key, QAction* entry);

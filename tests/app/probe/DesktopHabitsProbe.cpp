@@ -9,33 +9,22 @@
 // Then it prints the entries of 选项 checked ("checked=") and whether 楷体
 // can be chosen ("kai="), and closes the window.
 
+#include "ProbeOutput.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QString>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace {
 
-void print(const char* what, const QString& text)
-{
-    std::printf("%s=%s\n", what, text.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-QWidget* shownMainWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form1") && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
+using probe_support::print;
+using probe_support::shownMainWindow;
 
 void openOptions(QWidget* window)
 {
@@ -64,7 +53,7 @@ void openHelp(QWidget* window)
 void printChoices(QWidget* window)
 {
     QStringList checked;
-    for (const char* name : {"N13", "N14", "N15", "N16", "N19", "N20"}) {
+    for (const char* name : {"N13", "N14", "N15", "N16", "N19", "N20", "N21"}) {
         if (window->findChild<QAction*>(QString::fromLatin1(name))->isChecked())
             checked.append(QString::fromLatin1(name));
     }

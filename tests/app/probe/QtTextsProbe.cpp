@@ -4,6 +4,8 @@
 // name field, and closes the window. What it read goes to standard output,
 // one "ok=", "cancel=" and "menu=" line each.
 
+#include "ProbeOutput.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -11,25 +13,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
-void print(const char* what, const QString& text)
-{
-    std::printf("%s=%s\n", what, text.toUtf8().constData());
-}
-
-QWidget* shownMainWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form1") && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
+using probe_support::print;
+using probe_support::shownMainWindow;
 
 void readBox()
 {
@@ -69,7 +59,6 @@ void probe()
     QTimer::singleShot(0, readBox); // runs inside the box's own loop
     window->findChild<QAbstractButton*>(QStringLiteral("BitBtn3"))->click();
     readContextMenu(window);
-    std::fflush(stdout);
     window->close();
 }
 
