@@ -1,18 +1,10 @@
 #include "NameTable.h"
 
+#include "paper/fontcut/BigEndian.h"
+
 #include <algorithm>
 
 namespace fontcut {
-
-namespace {
-
-void appendBigEndian(std::string& bytes, uint16_t value)
-{
-    bytes.push_back(static_cast<char>(value >> 8));
-    bytes.push_back(static_cast<char>(value & 0xff));
-}
-
-} // namespace
 
 std::string nameTable(std::vector<NameRecord> records)
 {

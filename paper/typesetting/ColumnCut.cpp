@@ -2,9 +2,9 @@
 
 #include "ColumnSetting.h"
 #include "PaperError.h"
+#include "RegisteredCut.h"
 #include "paper/fontcut/FontCut.h"
 
-#include <QByteArray>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -25,20 +25,6 @@ void ColumnCut::clear()
     registered_.clear();
     families_.clear();
     characters_.clear();
-}
-
-void ColumnCut::add(const std::string& bytes, const QString& family, const QString& installedFamily)
-{
-    const int id = bytes.empty() ? -1
-                                 : QFontDatabase::addApplicationFontFromData(QByteArray(
-                                       bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (id >= 0)
-        registered_.push_back(id);
-    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) {
-        clear();
-        throw PaperError(QStringLiteral("印情书的字体用不了：%1").arg(installedFamily));
-    }
-    families_.append(family);
 }
 
 bool ColumnCut::cut(const fontcut::FaceCutter& installed, const QString& installedFamily,
@@ -67,19 +53,18 @@ bool ColumnCut::cut(const fontcut::FaceCutter& installed, const QString& install
     }
     for (std::size_t n = 0; n <= later.size(); ++n) {
         const QString name = n == 0 ? family : QStringLiteral("%1 %2").arg(family).arg(n + 1);
-        const std::u16string cutFamily = name.toStdU16String();
-        QString postScript = name;
-        postScript.remove(QLatin1Char(' '));
-        const fontcut::CutNames names = {
-            cutFamily, u"Regular", cutFamily + u" Regular", cutFamily,
-            (postScript + QStringLiteral("-Regular")).toStdU16String()};
         fontcut::CutOptions options;
-        options.droppedFeatures = {"locl"};
         options.topToBottom = n == 0 ? upright : later[n - 1];
         if (n == 0)
             options.unmapped = unmapped;
-        add(installed.cut(n == 0 ? characters : later[n - 1], names, options), name,
-            installedFamily);
+        try {
+            registered_.push_back(registerCut(installed, installedFamily,
+                                              n == 0 ? characters : later[n - 1], name, options));
+        } catch (const PaperError&) {
+            clear();
+            throw;
+        }
+        families_.append(name);
     }
     characters_ = characters;
     from_ = installedFamily;

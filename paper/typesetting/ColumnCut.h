@@ -38,7 +38,6 @@ public:
 
 private:
     void clear();
-    void add(const std::string& bytes, const QString& family, const QString& installedFamily);
 
     std::vector<int> registered_;
     QStringList families_;

@@ -99,17 +99,17 @@ private:
     std::vector<qint32> lastInk_;     // before the start of each block
 };
 
-// The furthest of `ends` after `first` whose line fits `width`, found by
-// halving, as widths only grow along a paragraph; -1 when none fits.
-qsizetype furthestFitting(const Widths& widths, const BreakIndexes& ends, qsizetype first,
-                          qreal width)
+// The furthest of `ends` after `first` whose line `fits`, found by
+// halving, as widths only grow along a paragraph; -1 when none does.
+template <typename Fits>
+qsizetype furthestWhere(const Widths& widths, const BreakIndexes& ends, qsizetype first, Fits fits)
 {
     auto low = std::upper_bound(ends.begin(), ends.end(), first);
     auto high = ends.end();
     qsizetype found = -1;
     while (low < high) {
         const auto middle = low + (high - low) / 2;
-        if (widths.line(first, *middle).width <= width + kSlack) {
+        if (fits(widths.line(first, *middle))) {
             found = *middle;
             low = middle + 1;
         } else {
@@ -119,25 +119,23 @@ qsizetype furthestFitting(const Widths& widths, const BreakIndexes& ends, qsizet
     return found;
 }
 
+// The furthest of `ends` after `first` whose line fits `width`; -1 when
+// none does.
+qsizetype furthestFitting(const Widths& widths, const BreakIndexes& ends, qsizetype first,
+                          qreal width)
+{
+    return furthestWhere(widths, ends, first,
+                         [&](const FilledLine& line) { return line.width <= width + kSlack; });
+}
+
 // The furthest of `ends` after `first` whose line fits `width` when it is
 // compressed; -1 when none does.
 qsizetype furthestCompressed(const Widths& widths, const BreakIndexes& ends, qsizetype first,
                              qreal width)
 {
-    auto low = std::upper_bound(ends.begin(), ends.end(), first);
-    auto high = ends.end();
-    qsizetype found = -1;
-    while (low < high) {
-        const auto middle = low + (high - low) / 2;
-        const FilledLine line = widths.line(first, *middle);
-        if (line.width - widths.shrink(line) <= width + kSlack) {
-            found = *middle;
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return found;
+    return furthestWhere(widths, ends, first, [&](const FilledLine& line) {
+        return line.width - widths.shrink(line) <= width + kSlack;
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "LetterLayout.h"
 #include "PaperError.h"
+#include "RegisteredCut.h"
 #include "paper/fontcut/FontCut.h"
 
 #include <QFont>
@@ -18,16 +19,13 @@ namespace {
 struct FaceNames {
     QString installed;
     QString cut;
-    std::u16string postScript;
 };
 
 FaceNames namesOf(LetterFace face)
 {
     if (face == LetterFace::Kai)
-        return {QStringLiteral("LXGW WenKai"), QStringLiteral("Dedar Letter Kai"),
-                u"DedarLetterKai-Regular"};
-    return {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Dedar Letter Serif"),
-            u"DedarLetterSerif-Regular"};
+        return {QStringLiteral("LXGW WenKai"), QStringLiteral("Dedar Letter Kai")};
+    return {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Dedar Letter Serif")};
 }
 
 std::size_t indexOf(LetterFace face)
@@ -134,24 +132,11 @@ void Typesetter::cut(LetterFace face, const std::u32string& characters)
     const fontcut::FaceCutter* installed = &requireInstalled(cut);
     if (cut.registered >= 0 && cut.characters == characters)
         return;
-    const FaceNames names = namesOf(face);
-    const std::u16string family = names.cut.toStdU16String();
-    const fontcut::CutNames cutNames = {family, u"Regular", family + u" Regular", family,
-                                        names.postScript};
-    // Without a language, 'locl' swaps the digits for forms that no
-    // character maps to, which a PDF reader then cannot copy.
-    fontcut::CutOptions options;
-    options.droppedFeatures = {"locl"};
-    const std::string bytes = installed->cut(characters, cutNames, options);
     if (cut.registered >= 0)
         QFontDatabase::removeApplicationFont(cut.registered);
-    cut.registered = bytes.empty() ? -1
-                                   : QFontDatabase::addApplicationFontFromData(QByteArray(
-                                         bytes.data(), static_cast<qsizetype>(bytes.size())));
+    cut.registered = -1;
     cut.characters.clear();
-    if (cut.registered < 0 ||
-        !QFontDatabase::applicationFontFamilies(cut.registered).contains(names.cut))
-        throw PaperError(QStringLiteral("印情书的字体用不了：%1").arg(cut.installedFamily));
+    cut.registered = registerCut(*installed, cut.installedFamily, characters, cutFamily(face));
     cut.characters = characters;
     ++cutsMade_;
 }

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace letter_in_columns;
 using paper::LetterFace;
 
@@ -69,6 +71,15 @@ protected:
 
     qreal ascent = 0;
 };
+
+// The first of `chars` read as `text`; an empty one, failing, when none is.
+PdfChar charReadAs(const QList<PdfChar>& chars, const QString& text)
+{
+    const auto found =
+        std::find_if(chars.begin(), chars.end(), [&](const PdfChar& c) { return c.text == text; });
+    EXPECT_NE(found, chars.end()) << text.toStdString();
+    return found == chars.end() ? PdfChar() : *found;
+}
 
 bool isHan(const PdfChar& c)
 {
@@ -189,12 +200,7 @@ TEST_P(PlacedInColumns, LatinRunsAlongTheColumnAndTwoDigitsStandAcrossOneCell)
     const QStringList letter =
         letter_on_a4::framed({QStringLiteral("  你好Hello世界，想你20次，第5天，2026年。")});
     const QList<PdfChar> chars = charsInColumns(exported(letter));
-    const auto find = [&](const QString& text) {
-        const auto found = std::find_if(chars.begin(), chars.end(),
-                                        [&](const PdfChar& c) { return c.text == text; });
-        EXPECT_NE(found, chars.end()) << text.toStdString();
-        return found == chars.end() ? PdfChar() : *found;
-    };
+    const auto find = [&](const QString& text) { return charReadAs(chars, text); };
     // Turned: each letter's box runs along the column, the word's is
     // taller than wide, a quarter em from the Han on either side.
     QRectF hello;
@@ -257,10 +263,8 @@ TEST_P(PlacedInColumns, MarksThatMeetGiveUpTheBlankHalvesBetweenThem)
         letter_on_a4::framed({QStringLiteral("  他说：“好。”『书』，「诗」！（对）")});
     const QList<PdfChar> chars = charsInColumns(exported(letter));
     const auto top = [&](const QString& text) {
-        const auto found = std::find_if(chars.begin(), chars.end(),
-                                        [&](const PdfChar& c) { return c.text == text; });
-        EXPECT_NE(found, chars.end()) << text.toStdString();
-        return found == chars.end() ? 0 : cellTop(*found);
+        const PdfChar found = charReadAs(chars, text);
+        return found.text.isEmpty() ? 0 : cellTop(found);
     };
     // Two marks that meet take a cell and a half (and a hair): "：“" as
     // "。”", whether the face sets the colon in the middle of its cell or

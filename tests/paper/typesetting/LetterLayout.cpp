@@ -135,41 +135,45 @@ std::vector<std::pair<std::string, QString>> measuredLetters()
     return all;
 }
 
-TEST_F(LetterLayout, NoJustifiedLineIsSpreadMoreThanATenthOfAnEmAtAGap)
+// `check` of each measured letter laid out in either face on every sheet,
+// traced by the letter, the sheet and the face.
+template <typename Check>
+void forEachMeasuredLayout(paper::Typesetter& typesetter, const Check& check)
 {
-    int lines = 0;
     for (const paper::LetterFace face : {paper::LetterFace::Song, paper::LetterFace::Kai}) {
         for (const Sheet& sheet : sheets()) {
             for (const auto& [name, text] : measuredLetters()) {
                 SCOPED_TRACE(name + " on " + sheet.name +
                              (face == paper::LetterFace::Kai ? " in Kai" : " in Song"));
                 const auto layout = typesetter.layOut({text, face, {}}, sheet.geometry);
-                const line_spread::Spread spread = line_spread::spreadOf(*layout);
-                std::printf("%s on %s: %s\n", name.c_str(), sheet.name,
-                            line_spread::describe(spread).c_str());
-                lines += spread.lines;
-                EXPECT_LE(spread.loosest, paper::kLoosestSpread + 1e-9)
-                    << spread.loosestLine.toStdString();
+                check(name, sheet, *layout);
             }
         }
     }
+}
+
+TEST_F(LetterLayout, NoJustifiedLineIsSpreadMoreThanATenthOfAnEmAtAGap)
+{
+    int lines = 0;
+    forEachMeasuredLayout(typesetter, [&](const std::string& name, const Sheet& sheet,
+                                          const paper::LetterLayout& layout) {
+        const line_spread::Spread spread = line_spread::spreadOf(layout);
+        std::printf("%s on %s: %s\n", name.c_str(), sheet.name,
+                    line_spread::describe(spread).c_str());
+        lines += spread.lines;
+        EXPECT_LE(spread.loosest, paper::kLoosestSpread + 1e-9) << spread.loosestLine.toStdString();
+    });
     EXPECT_GT(lines, 100);
 }
 
 TEST_F(LetterLayout, NoParagraphEndsWithOneCharacterAlone)
 {
-    for (const paper::LetterFace face : {paper::LetterFace::Song, paper::LetterFace::Kai}) {
-        for (const Sheet& sheet : sheets()) {
-            for (const auto& [name, text] : measuredLetters()) {
-                SCOPED_TRACE(name + " on " + sheet.name +
-                             (face == paper::LetterFace::Kai ? " in Kai" : " in Song"));
-                const auto layout = typesetter.layOut({text, face, {}}, sheet.geometry);
-                for (const line_spread::ParagraphEnd& end : line_spread::paragraphEnds(*layout))
-                    EXPECT_GE(end.counted, 2)
-                        << end.before.toStdString() << " / " << end.text.toStdString();
-            }
-        }
-    }
+    forEachMeasuredLayout(
+        typesetter, [](const std::string&, const Sheet&, const paper::LetterLayout& layout) {
+            for (const line_spread::ParagraphEnd& end : line_spread::paragraphEnds(layout))
+                EXPECT_GE(end.counted, 2)
+                    << end.before.toStdString() << " / " << end.text.toStdString();
+        });
 }
 
 TEST_F(LetterLayout, ALatinWordOrNumberIsNeverSpreadAndABlankIs)
