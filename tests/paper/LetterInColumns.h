@@ -126,7 +126,7 @@ protected:
         onPaper.face = face;
         onPaper.date = date;
         const std::filesystem::path path = scratch() / name;
-        writeFileBytes(path, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+        letter_on_paper::savePdf(typesetter, onPaper, path);
         return path;
     }
 };

@@ -60,7 +60,7 @@ protected:
         onPaper.date = date;
         onPaper.face = face;
         const std::filesystem::path path = scratch() / "letter.pdf";
-        writeFileBytes(path, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+        letter_on_paper::savePdf(typesetter, onPaper, path);
         return path;
     }
 

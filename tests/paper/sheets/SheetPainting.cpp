@@ -11,7 +11,6 @@
 #include "paper/typesetting/PaperError.h"
 #include "paper/typesetting/Typesetter.h"
 
-#include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/PdfTools.h"
 
@@ -39,7 +38,7 @@ protected:
     std::filesystem::path exported(const QString& letter, const QString& title = "qtx.txt")
     {
         const std::filesystem::path path = scratch() / "letter.pdf";
-        writeFileBytes(path, letter_on_paper::pdfOf(typesetter, {letter, title}).toStdString());
+        letter_on_paper::savePdf(typesetter, {letter, title}, path);
         return path;
     }
 
