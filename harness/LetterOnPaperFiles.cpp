@@ -51,8 +51,7 @@ QByteArray pngOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& lett
     const auto layout =
         typesetter.layOut(letter.typeset(), paper::pictureGeometryFor(letter.paper));
     paper::saveLetterPictures(*layout, letter, path, {});
-    const int pictures = paper::picturesOf(*layout);
-    return bytesOf(pictures > 1 ? paper::numberedPictureName(path, 0, pictures) : path);
+    return bytesOf(paper::numberedPictureName(path, 0, paper::picturesOf(*layout)));
 }
 
 void printOn(QPrinter& printer, paper::Typesetter& typesetter, const paper::LetterOnPaper& letter)
