@@ -5,7 +5,6 @@
 #include "tests/paper/A4Page.h"
 
 #include "harness/LetterOnPaperFiles.h"
-#include "paper/commands/PrintCommands.h"
 #include "paper/typesetting/LineBreaking.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/PaperError.h"
