@@ -26,8 +26,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointF>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QString>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -127,6 +129,17 @@ void BM_LayoutOverPlainQTextLayout(benchmark::State& state)
     report(state, ours, plain, layoutTarget(characters));
 }
 
+// A line as a plain program draws it on row `row`: placed by hand, its
+// rule under it and its text on the rule with drawText.
+void drawPlainLine(QPainter& painter, const paper::PageGeometry& page, int row, qreal indent,
+                   const QString& text)
+{
+    const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
+    const qreal rule = page.top + (row + 1) * page.pitch;
+    painter.drawLine(QPointF(left, rule), QPointF(left + page.measureWidth(), rule));
+    painter.drawText(QPointF(left + indent, rule - page.baselineAboveRule), text);
+}
+
 // A plain QPdfWriter writing the letter's lines in the cut face, and rules
 // under them, on as many pages.
 QByteArray plainPdf(const paper::LetterLayout& layout, const QFont& font)
@@ -146,11 +159,7 @@ QByteArray plainPdf(const paper::LetterLayout& layout, const QFont& font)
             writer.newPage();
             current = line.page;
         }
-        // Placed by hand, as a plain program would place them.
-        const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
-        const qreal rule = page.top + (line.row + 1) * page.pitch;
-        painter.drawLine(QPointF(left, rule), QPointF(left + page.measureWidth(), rule));
-        painter.drawText(QPointF(left + line.indent, rule - page.baselineAboveRule), line.text);
+        drawPlainLine(painter, page, line.row, line.indent, line.text);
     }
     painter.end();
     return pdf;
@@ -194,16 +203,12 @@ void plainPreview(const QString& text, const QFont& font, const paper::PageGeome
         QPainter painter(pages);
         painter.scale(pages->logicalDpiX() / 72.0, pages->logicalDpiY() / 72.0);
         painter.setFont(font);
-        const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
         for (int i = 0; i < layout.lineCount(); ++i) {
             const int row = i % page.rowsPerPage;
             if (i > 0 && row == 0)
                 pages->newPage();
             const QTextLine line = layout.lineAt(i);
-            const qreal rule = page.top + (row + 1) * page.pitch;
-            painter.drawLine(QPointF(left, rule), QPointF(left + page.measureWidth(), rule));
-            painter.drawText(QPointF(left, rule - page.baselineAboveRule),
-                             text.mid(line.textStart(), line.textLength()));
+            drawPlainLine(painter, page, row, 0, text.mid(line.textStart(), line.textLength()));
         }
     });
     QTimer::singleShot(0, &dialog, &QDialog::reject);
@@ -324,7 +329,6 @@ void BM_LongestLetterExportPeakMemory(benchmark::State& state, bool pictures)
 int plainPictures(const paper::LetterLayout& layout, const QFont& font, const QString& folder)
 {
     const paper::PageGeometry& page = layout.geometry();
-    const qreal left = (page.sheetWidth - page.measureWidth()) / 2;
     const std::vector<paper::SetLine>& lines = layout.lines();
     auto line = lines.begin();
     for (int sheet = 0; sheet < layout.pages(); ++sheet) {
@@ -336,12 +340,8 @@ int plainPictures(const paper::LetterLayout& layout, const QFont& font, const QS
             QPainter painter(&picture);
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
             painter.setFont(font);
-            for (; line != lines.end() && line->page == sheet; ++line) {
-                const qreal rule = page.top + (line->row + 1) * page.pitch;
-                painter.drawLine(QPointF(left, rule), QPointF(left + page.measureWidth(), rule));
-                painter.drawText(QPointF(left + line->indent, rule - page.baselineAboveRule),
-                                 line->text);
-            }
+            for (; line != lines.end() && line->page == sheet; ++line)
+                drawPlainLine(painter, page, line->row, line->indent, line->text);
         }
         QImageWriter writer(folder + QStringLiteral("/plain-%1.png").arg(sheet + 1), "PNG");
         if (!writer.write(picture))

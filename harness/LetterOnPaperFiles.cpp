@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace letter_on_paper {
@@ -32,9 +33,15 @@ QByteArray pdfOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& lett
 {
     const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("letter.pdf"));
-    const auto layout = typesetter.layOut(letter.typeset(), paper::pageGeometryFor(letter.paper));
-    paper::saveLetterPdf(*layout, letter, path, {});
+    savePdf(typesetter, letter, QFile::encodeName(path).toStdString());
     return bytesOf(path);
+}
+
+void savePdf(paper::Typesetter& typesetter, const paper::LetterOnPaper& letter,
+             const std::filesystem::path& path)
+{
+    const auto layout = typesetter.layOut(letter.typeset(), paper::pageGeometryFor(letter.paper));
+    paper::saveLetterPdf(*layout, letter, QFile::decodeName(path.c_str()), {});
 }
 
 QByteArray pngOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& letter)
@@ -44,8 +51,7 @@ QByteArray pngOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& lett
     const auto layout =
         typesetter.layOut(letter.typeset(), paper::pictureGeometryFor(letter.paper));
     paper::saveLetterPictures(*layout, letter, path, {});
-    const int pictures = paper::picturesOf(*layout);
-    return bytesOf(pictures > 1 ? paper::numberedPictureName(path, 0, pictures) : path);
+    return bytesOf(paper::numberedPictureName(path, 0, paper::picturesOf(*layout)));
 }
 
 void printOn(QPrinter& printer, paper::Typesetter& typesetter, const paper::LetterOnPaper& letter)

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <filesystem>
+
 class QPrinter;
 
 namespace paper {
@@ -17,6 +19,9 @@ namespace letter_on_paper {
 
 // The PDF 导出为PDF writes of `letter`.
 QByteArray pdfOf(paper::Typesetter& typesetter, const paper::LetterOnPaper& letter);
+// That PDF, written at `path`.
+void savePdf(paper::Typesetter& typesetter, const paper::LetterOnPaper& letter,
+             const std::filesystem::path& path);
 
 // The first picture 导出为图片 writes of `letter` (the whole letter when
 // it fits in one), as PNG.

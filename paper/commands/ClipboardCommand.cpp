@@ -3,7 +3,6 @@
 #include "paper/sheets/PaperGeometry.h"
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
-#include "paper/typesetting/PaperError.h"
 #include "paper/typesetting/Typesetter.h"
 
 #include <QClipboard>
@@ -18,10 +17,8 @@ void copyLetterPicture(Typesetter& typesetter, const LetterOnPaper& letter)
 {
     const std::unique_ptr<LetterLayout> layout =
         typesetter.layOut(letter.typeset(), pictureGeometryFor(letter.paper));
-    const QImage picture = letterPicture(*layout, letter.paper, 0);
-    if (picture.isNull())
-        throw PaperError(QStringLiteral("图片画不出来：%1").arg(letter.fileName));
-    QGuiApplication::clipboard()->setImage(picture);
+    // A picture that cannot be drawn raises before the clipboard is touched.
+    QGuiApplication::clipboard()->setImage(letterPicture(*layout, letter.paper, 0));
 }
 
 } // namespace paper

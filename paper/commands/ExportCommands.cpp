@@ -5,6 +5,7 @@
 #include "SavedFiles.h"
 
 #include "paper/sheets/PaperGeometry.h"
+#include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
@@ -46,9 +47,11 @@ QStringList pdfWritten(const LetterLayout&, const QString& chosen)
 
 QStringList picturesWritten(const LetterLayout& layout, const QString& chosen)
 {
+    // Sheets of a fixed size (八行笺) are stacked, several to a picture.
+    const int count = picturesOf(layout);
     QStringList files;
-    for (int index = 0; index < layout.pages(); ++index)
-        files.append(numberedPictureName(chosen, index, layout.pages()));
+    for (int index = 0; index < count; ++index)
+        files.append(numberedPictureName(chosen, index, count));
     return files;
 }
 

@@ -31,14 +31,25 @@ int sheetsPerPicture(const PageGeometry& geometry)
     return std::max(1, static_cast<int>(std::floor(kMaxPictureHeight / geometry.sheetHeight)));
 }
 
+// The sheets on picture `index`: the first of them and how many.
+struct PictureSheets {
+    int first = 0;
+    int count = 0;
+};
+
+PictureSheets sheetsOnPicture(const LetterLayout& layout, int index)
+{
+    const int perPicture = sheetsPerPicture(layout.geometry());
+    const int first = index * perPicture;
+    return {first, std::min(perPicture, layout.pages() - first)};
+}
+
 // Picture `index` of stacked sheets, drawn one sheet at a time.
 bool drawStackedSheets(QImage& picture, const LetterLayout& layout, Paper paper, int index,
                        const ProgressReport& progress)
 {
     const PageGeometry& geometry = layout.geometry();
-    const int perPicture = sheetsPerPicture(geometry);
-    const int first = index * perPicture;
-    const int sheets = std::min(perPicture, layout.pages() - first);
+    const auto [first, sheets] = sheetsOnPicture(layout, index);
     const int rows = rowsOnPicture(layout, index);
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -66,10 +77,9 @@ int picturesOf(const LetterLayout& layout)
 
 int rowsOnPicture(const LetterLayout& layout, int index)
 {
-    const int perPicture = sheetsPerPicture(layout.geometry());
+    const PictureSheets sheets = sheetsOnPicture(layout, index);
     int rows = 0;
-    for (int sheet = index * perPicture; sheet < std::min(layout.pages(), (index + 1) * perPicture);
-         ++sheet)
+    for (int sheet = sheets.first; sheet < sheets.first + sheets.count; ++sheet)
         rows += layout.rowsOn(sheet);
     return rows;
 }
@@ -119,9 +129,7 @@ bool drawLetterPicture(QImage& picture, const LetterLayout& layout, Paper paper,
     const bool last = index + 1 == sheets;
     const PageGeometry& geometry = layout.geometry();
     const bool stacked = geometry.sheetHeight > 0;
-    const int stackedSheets =
-        stacked ? std::min(sheetsPerPicture(geometry), sheets - index * sheetsPerPicture(geometry))
-                : 1;
+    const int stackedSheets = stacked ? sheetsOnPicture(layout, index).count : 1;
     const QSize size(static_cast<int>(std::lround(geometry.sheetWidth)),
                      static_cast<int>(std::lround(stacked ? stackedSheets * geometry.sheetHeight
                                                           : geometry.heightFor(rows))));

@@ -90,25 +90,11 @@ struct ColumnOfLetter {
 inline QList<ColumnOfLetter> matched(const QStringList& letter, const QList<ColumnOnPaper>& columns)
 {
     QList<ColumnOfLetter> matches;
-    qsizetype at = 0;
-    QString rest;
-    for (const ColumnOnPaper& column : columns) {
-        const bool first = rest.isEmpty();
-        if (first) {
-            while (at < letter.size() && letter_on_a4::withoutBlanks(letter[at]).isEmpty())
-                ++at;
-            if (at >= letter.size())
-                break;
-            rest = letter_on_a4::withoutBlanks(letter[at++]);
-        }
-        const QString text = column.text();
-        EXPECT_TRUE(rest.startsWith(text)) << text.toStdString() << " in " << rest.toStdString();
-        if (!rest.startsWith(text))
-            return matches;
-        rest.remove(0, text.size());
-        matches.append({column, at - 1, first, rest.isEmpty()});
-    }
-    EXPECT_TRUE(rest.isEmpty()) << rest.toStdString();
+    letter_on_a4::matchToLetter(
+        letter, columns, [](const ColumnOnPaper& column) { return column.text(); },
+        [&](const ColumnOnPaper& column, qsizetype line, bool first, bool last) {
+            matches.append({column, line, first, last});
+        });
     return matches;
 }
 
@@ -126,7 +112,7 @@ protected:
         onPaper.face = face;
         onPaper.date = date;
         const std::filesystem::path path = scratch() / name;
-        writeFileBytes(path, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+        letter_on_paper::savePdf(typesetter, onPaper, path);
         return path;
     }
 };

@@ -60,7 +60,7 @@ protected:
         onPaper.date = date;
         onPaper.face = face;
         const std::filesystem::path path = scratch() / "letter.pdf";
-        writeFileBytes(path, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+        letter_on_paper::savePdf(typesetter, onPaper, path);
         return path;
     }
 
@@ -104,14 +104,16 @@ struct LineOfLetter {
     bool last = false;
 };
 
-// Each line of `pdf` matched to the letter's line it sets, in order; fails
-// the test where the text does not match.
-inline QList<LineOfLetter> matched(const QStringList& letter, const std::filesystem::path& pdf)
+// Each of `pieces` (the lines or columns on paper, in reading order)
+// matched to the letter's line it sets, in order: given to `add` with that
+// line and whether it is the line's first piece and its last. Fails the
+// test where the text does not match.
+template <typename Piece, typename TextOf, typename Add>
+void matchToLetter(const QStringList& letter, const QList<Piece>& pieces, TextOf textOf, Add add)
 {
-    QList<LineOfLetter> lines;
     qsizetype at = 0;
     QString rest;
-    for (const TextBox& box : writing(pdf)) {
+    for (const Piece& piece : pieces) {
         const bool first = rest.isEmpty();
         if (first) {
             while (at < letter.size() && withoutBlanks(letter[at]).isEmpty())
@@ -120,14 +122,26 @@ inline QList<LineOfLetter> matched(const QStringList& letter, const std::filesys
                 break;
             rest = withoutBlanks(letter[at++]);
         }
-        EXPECT_TRUE(rest.startsWith(box.text))
-            << box.text.toStdString() << " in " << rest.toStdString();
-        if (!rest.startsWith(box.text))
-            return lines;
-        rest.remove(0, box.text.size());
-        lines.append({box, at - 1, first, rest.isEmpty()});
+        const QString text = textOf(piece);
+        EXPECT_TRUE(rest.startsWith(text)) << text.toStdString() << " in " << rest.toStdString();
+        if (!rest.startsWith(text))
+            return;
+        rest.remove(0, text.size());
+        add(piece, at - 1, first, rest.isEmpty());
     }
     EXPECT_TRUE(rest.isEmpty()) << rest.toStdString();
+}
+
+// Each line of `pdf` matched to the letter's line it sets, in order; fails
+// the test where the text does not match.
+inline QList<LineOfLetter> matched(const QStringList& letter, const std::filesystem::path& pdf)
+{
+    QList<LineOfLetter> lines;
+    matchToLetter(
+        letter, writing(pdf), [](const TextBox& box) { return box.text; },
+        [&](const TextBox& box, qsizetype line, bool first, bool last) {
+            lines.append({box, line, first, last});
+        });
     return lines;
 }
 

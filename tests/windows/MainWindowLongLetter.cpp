@@ -5,8 +5,9 @@
 #include "MainWindowPaperDriver.h"
 
 #include "harness/ProcessRunner.h"
-#include "paper/sheets/SheetPainting.h"
+#include "paper/sheets/LetterOnPaper.h"
 #include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
 #include "platform/PassingTip.h"
 
@@ -17,7 +18,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <future>
+#include <string>
 #include <thread>
 #include <vector>
 

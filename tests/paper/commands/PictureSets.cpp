@@ -5,6 +5,9 @@
 #include "paper/commands/PictureSets.h"
 #include "paper/commands/ExportCommands.h"
 #include "paper/commands/SavedFiles.h"
+#include "paper/sheets/PaperDrawing.h"
+#include "paper/sheets/SheetPainting.h"
+#include "paper/typesetting/EightLineGeometry.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
@@ -15,12 +18,15 @@
 #include "tests/support/ScriptedFileDialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,6 +147,41 @@ TEST_F(PictureSets, TheExportAsksOnceBeforeReplacingASetAndCancellingKeepsIt)
               QStringList{chosen});
     EXPECT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.unanswered(), 0);
+    EXPECT_EQ(saveDialogs.unanswered(), 0);
+}
+
+// 八行笺's sheets are stacked, as many to a picture as it holds: the
+// export names exactly the pictures it wrote, whether the sheets fit one
+// picture or go on numbered ones.
+TEST_F(PictureSets, AnExportOfStackedSheetsNamesThePicturesItWrote)
+{
+    QWidget window;
+    ScriptedSaveDialogs saveDialogs;
+    for (int lines : {12, 120}) {
+        SCOPED_TRACE(lines);
+        const std::filesystem::path folder = scratch() / std::to_string(lines);
+        std::filesystem::create_directory(folder);
+        const QString chosen = QString::fromStdString((folder / "qtx.png").string());
+        QStringList letter;
+        for (int i = 1; i <= lines; ++i)
+            letter.append(QStringLiteral("第%1行：月亮代表我的心。").arg(i));
+        const paper::LetterOnPaper onPaper{letter.join(QLatin1Char('\n')),
+                                           QStringLiteral("qtx.txt"), paper::Paper::EightLine};
+        const auto layout = typesetter.layOut(onPaper.typeset(), paper::eightLinePicture());
+        ASSERT_LT(paper::picturesOf(*layout), layout->pages()) << "no sheets stacked";
+
+        saveDialogs.answer(chosen);
+        const QStringList written =
+            paper::exportLetterPictureToChosenFile(&window, typesetter, onPaper);
+        Names names;
+        for (const QString& path : written) {
+            EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(chosen).absolutePath());
+            names.push_back(QFileInfo(path).fileName().toStdString());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, listDirectory(folder));
+        EXPECT_EQ(written.size(), paper::picturesOf(*layout));
+    }
     EXPECT_EQ(saveDialogs.unanswered(), 0);
 }
 

@@ -4,11 +4,11 @@
 // Latin set off from Han, stretched dashes and page numbers; and the
 // preview keeps its pages as characters, not as outlines.
 #include "paper/sheets/GlyphRunText.h"
-#include "paper/sheets/LetterOnPaper.h"
 #include "paper/sheets/LineDrawing.h"
 #include "paper/sheets/PaperDrawing.h"
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
+#include "paper/typesetting/LetterText.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
 
@@ -129,21 +129,22 @@ Difference compared(const QImage& a, const QImage& b)
     return difference;
 }
 
+// The letter on A4 in each face.
 class PreviewText : public testing::TestWithParam<paper::LetterFace> {
 protected:
+    void SetUp() override
+    {
+        if (!typesetter.isInstalled(GetParam()))
+            GTEST_SKIP() << "face not installed";
+        layout = typesetter.layOut(paper::LetterText{letterText(), GetParam()}, paper::a4Page());
+    }
+
     paper::Typesetter typesetter;
+    std::unique_ptr<paper::LetterLayout> layout;
 };
 
 TEST_P(PreviewText, LooksLikeThePrintAtThePreviewsResolution)
 {
-    if (!typesetter.isInstalled(GetParam()))
-        GTEST_SKIP() << "face not installed";
-    paper::LetterOnPaper letter;
-    letter.text = letterText();
-    letter.fileName = QStringLiteral("qtx.txt");
-    letter.face = GetParam();
-    const std::unique_ptr<paper::LetterLayout> layout =
-        typesetter.layOut(letter.typeset(), paper::a4Page());
     ASSERT_GT(layout->pages(), 1); // numbered pages
     for (int page : {0, layout->pages() - 1}) {
         const QImage print = printed(*layout, page);
@@ -162,14 +163,6 @@ TEST_P(PreviewText, LooksLikeThePrintAtThePreviewsResolution)
 
 TEST_P(PreviewText, KeepsThePageAsCharactersNotOutlines)
 {
-    if (!typesetter.isInstalled(GetParam()))
-        GTEST_SKIP() << "face not installed";
-    paper::LetterOnPaper letter;
-    letter.text = letterText();
-    letter.fileName = QStringLiteral("qtx.txt");
-    letter.face = GetParam();
-    const std::unique_ptr<paper::LetterLayout> layout =
-        typesetter.layOut(letter.typeset(), paper::a4Page());
     const QPicture outlines = recorded(*layout, 0, paper::TextForm::GlyphRuns);
     const QPicture text = recorded(*layout, 0, paper::TextForm::TextItems);
     // Some 800 characters: as outlines, kilobytes each.

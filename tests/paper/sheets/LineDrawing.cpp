@@ -2,44 +2,44 @@
 // centred on its sheet within a point, two figures as well as one; and
 // "——" drawn in its place as one unbroken line.
 #include "tests/paper/A4Page.h"
+#include "tests/paper/LetterOnA4.h"
 
-#include "harness/LetterOnPaperFiles.h"
 #include "paper/typesetting/PageGeometry.h"
-#include "paper/typesetting/Typesetter.h"
 
-#include "tests/support/FileBytes.h"
-#include "tests/support/InScratchDirectory.h"
 #include "tests/support/PdfChars.h"
 #include "tests/support/PdfTools.h"
 
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
 using namespace testing_support;
 using namespace a4_page;
 
-class LetterPageNumbers : public InScratchDirectory {
-protected:
-    paper::Typesetter typesetter;
-};
+// `body` between a salutation and a closing, a line each.
+QStringList framed(const QString& body)
+{
+    return {QStringLiteral("亲爱的小红："), body, QStringLiteral("  爱你的，"),
+            QStringLiteral("张三")};
+}
+
+using LetterPageNumbers = letter_on_a4::LetterOnA4;
+using letter_on_a4::InEachFace;
 
 TEST_F(LetterPageNumbers, AreCentredOnTheSheetUpToPageTen)
 {
     QStringList letter;
     for (int i = 1; i <= 9 * paper::a4Page().rowsPerPage + 3; ++i)
         letter.append(QStringLiteral("第%1行：月亮代表我的心。").arg(i));
-    paper::LetterOnPaper onPaper;
-    onPaper.text = letter.join(QLatin1Char('\n'));
-    onPaper.fileName = QStringLiteral("qtx.txt");
-    const std::filesystem::path pdf = scratch() / "letter.pdf";
-    writeFileBytes(pdf, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+    const std::filesystem::path pdf = exported(letter);
     ASSERT_EQ(pdfPages(pdf), 10);
 
     QList<int> numbered;
@@ -54,19 +54,11 @@ TEST_F(LetterPageNumbers, AreCentredOnTheSheetUpToPageTen)
     EXPECT_EQ(numbered, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
-class InEachFace : public LetterPageNumbers,
-                   public ::testing::WithParamInterface<paper::LetterFace> {};
-
 TEST_P(InEachFace, ADashIsOneUnbrokenLineInItsPlace)
 {
     const QString body = QStringLiteral("    我想你想得睡不着觉——真的，月亮代表我的心，"
                                         "我想你想得睡不着觉，月亮代表我的心——直到永远，直到天亮。");
-    paper::LetterOnPaper onPaper;
-    onPaper.text = QStringLiteral("亲爱的小红：\n") + body + QStringLiteral("\n  爱你的，\n张三");
-    onPaper.fileName = QStringLiteral("qtx.txt");
-    onPaper.face = GetParam();
-    const std::filesystem::path pdf = scratch() / "letter.pdf";
-    writeFileBytes(pdf, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+    const std::filesystem::path pdf = exported(framed(body), {}, GetParam());
 
     // Where it stands in the text, in the order it is drawn.
     QString raw = pdfRawText(pdf);
@@ -118,12 +110,7 @@ TEST_P(InEachFace, AHyphenIsDrawnButNotCopied)
     const QString word = QStringLiteral("Supercalifragilisticexpialidocious");
     const QString body =
         QStringLiteral("我们还有") + word + word + word + QStringLiteral("的回忆。");
-    paper::LetterOnPaper onPaper;
-    onPaper.text = QStringLiteral("亲爱的小红：\n") + body + QStringLiteral("\n  爱你的，\n张三");
-    onPaper.fileName = QStringLiteral("qtx.txt");
-    onPaper.face = GetParam();
-    const std::filesystem::path pdf = scratch() / "letter.pdf";
-    writeFileBytes(pdf, letter_on_paper::pdfOf(typesetter, onPaper).toStdString());
+    const std::filesystem::path pdf = exported(framed(body), {}, GetParam());
 
     QString raw = pdfRawText(pdf);
     EXPECT_FALSE(raw.contains(QLatin1Char('-'))) << raw.toStdString();
@@ -153,8 +140,6 @@ TEST_P(InEachFace, AHyphenIsDrawnButNotCopied)
 
 INSTANTIATE_TEST_SUITE_P(Faces, InEachFace,
                          ::testing::Values(paper::LetterFace::Song, paper::LetterFace::Kai),
-                         [](const auto& info) {
-                             return info.param == paper::LetterFace::Kai ? "Kai" : "Song";
-                         });
+                         letter_on_a4::faceName);
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/Typesetter.h"
 
-#include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/PaperRules.h"
 #include "tests/support/PdfTools.h"
@@ -41,8 +40,7 @@ protected:
     std::filesystem::path exported(const QString& letter, Paper paper, const char* name)
     {
         const std::filesystem::path path = scratch() / name;
-        writeFileBytes(
-            path, letter_on_paper::pdfOf(typesetter, {letter, "qtx.txt", paper}).toStdString());
+        letter_on_paper::savePdf(typesetter, {letter, "qtx.txt", paper}, path);
         return path;
     }
 

@@ -81,7 +81,7 @@ TEST_P(LetterDocument, ThePdfSaysToWhomItIsWhoWroteItAndInWhatLanguage)
     const paper::LetterOnPaper letter = letterFrom(c.sender, c.recipient);
     EXPECT_EQ(paper::documentTitle(letter), c.title);
     const std::filesystem::path pdf = scratch() / "letter.pdf";
-    writeFileBytes(pdf, letter_on_paper::pdfOf(typesetter, letter).toStdString());
+    letter_on_paper::savePdf(typesetter, letter, pdf);
 
     // Read as it was written, nothing reconstructed.
     EXPECT_EQ(pdfComplaints(pdf).toStdString(), "");

@@ -5,13 +5,11 @@
 #include "tests/paper/A4Page.h"
 
 #include "harness/LetterOnPaperFiles.h"
-#include "paper/commands/PrintCommands.h"
 #include "paper/typesetting/LineBreaking.h"
 #include "paper/typesetting/PageGeometry.h"
 #include "paper/typesetting/PaperError.h"
 #include "paper/typesetting/Typesetter.h"
 
-#include "tests/support/FileBytes.h"
 #include "tests/support/InScratchDirectory.h"
 #include "tests/support/PdfTools.h"
 
@@ -39,7 +37,7 @@ protected:
     std::filesystem::path exported(const QString& letter, const QString& title = "qtx.txt")
     {
         const std::filesystem::path path = scratch() / "letter.pdf";
-        writeFileBytes(path, letter_on_paper::pdfOf(typesetter, {letter, title}).toStdString());
+        letter_on_paper::savePdf(typesetter, {letter, title}, path);
         return path;
     }
 
