@@ -30,6 +30,9 @@ namespace {
 // from the run within a few characters.
 constexpr qreal kPlaceTolerance = 0.05;
 
+// How much of the tolerance an item's first glyph may lead its place by.
+constexpr qreal kLeadBy = 0.8;
+
 // Qt keeps letter spacing in 64ths of a unit.
 qreal asQtSpacing(qreal spacing)
 {
@@ -172,10 +175,19 @@ void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun
             if (!alone)
                 spacing = gap;
         }
+        // The rounded spacing drifts from the run's by the same amount at
+        // each glyph: the item starts as far the other way as it may, so
+        // that it drifts across the whole tolerance before it must end.
+        qreal lead = 0;
+        if (!alone && end < count && positions[end].y() == positions[start].y()) {
+            const qreal drift = spacing - (positions[end].x() - after);
+            if (std::abs(drift) > kPlaceTolerance / 64 && std::abs(drift) < kPlaceTolerance)
+                lead = drift > 0 ? -kLeadBy * kPlaceTolerance : kLeadBy * kPlaceTolerance;
+        }
         QString text;
         text.reserve(count - start);
         appendCharacter(text, *character);
-        qreal along = after + spacing;
+        qreal along = after + spacing + lead;
         // A run leaves its word spaces out: one goes in as a space where
         // Qt would put the next glyph after it, with the letter spacing
         // and the item's word spacing, which the first space fixes.
@@ -207,8 +219,8 @@ void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun
             last = *next;
             along += advances[end].x() + spacing;
         }
-        items_.push_back(
-            {transform, &face, spacing, wordSpacing, origin + positions[start] - face.lift, text});
+        items_.push_back({transform, &face, spacing, wordSpacing,
+                          origin + positions[start] + QPointF(lead, 0) - face.lift, text});
         start = end;
     }
     if (!unmapped.isEmpty())
