@@ -1,13 +1,13 @@
 // The letter on paper against Qt's own yardsticks, in the same run: laying
 // a long answer out against a plain QTextLayout breaking the same text to
 // the same width, a PDF export against a plain QTextLayout and QPdfWriter
-// breaking and writing the same text and rules, and opening the preview against a plain QTextLayout
+// breaking and writing the same text and rules through a QSaveFile, and
+// opening the preview against a plain QTextLayout
 // and a bare QPrintPreviewDialog drawing the same text with drawText, and saving pictures against
 // plain QPainter and QImageWriter drawing and writing the same lines. Then the memory the longest
 // letter's exports take at their peak, against a picture's pixels for each core.
 #include "bench/support/Ratios.h"
 
-#include "harness/LetterOnPaperFiles.h"
 #include "paper/commands/PictureEncoders.h"
 #include "paper/commands/PrintCommands.h"
 #include "paper/commands/SavedFiles.h"
@@ -18,7 +18,6 @@
 #include "platform/ModalWindows.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QImageWriter>
@@ -29,6 +28,7 @@
 #include <QPointF>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QString>
 #include <QTextLayout>
 #include <QTimer>
@@ -140,6 +140,21 @@ void drawPlainLine(QPainter& painter, const paper::PageGeometry& page, int row, 
     painter.drawText(QPointF(left + indent, rule - page.baselineAboveRule), text);
 }
 
+// A scratch folder for what the exports write, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dedar-bench-XXXXXX");
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    QString file(const char* name) const { return QString::fromStdString(path_ / name); }
+
+private:
+    std::filesystem::path path_;
+};
+
 // The text of `layout` (broken by breakPlainly) drawn as a plain program
 // draws it on `pages`, an A4 sheet of `page`'s rows at a time.
 void drawPlainPages(QPagedPaintDevice& pages, const QTextLayout& layout, const QFont& font,
@@ -159,22 +174,27 @@ void drawPlainPages(QPagedPaintDevice& pages, const QTextLayout& layout, const Q
     }
 }
 
-// A plain QPdfWriter writing the text as a plain program would: broken to
-// the measure by QTextLayout in the cut face, each line on its rule.
-QByteArray plainPdf(const QString& text, const QFont& font, const paper::PageGeometry& page)
+// A plain QPdfWriter writing the text to `path` as a plain program would:
+// broken to the measure by QTextLayout in the cut face, each line on its
+// rule, and saved through a QSaveFile, which keeps the earlier file until
+// the new one is on disk, as the export does.
+bool writePlainPdf(const QString& text, const QFont& font, const paper::PageGeometry& page,
+                   const QString& path)
 {
     QTextLayout layout(text, font);
     breakPlainly(layout, page.measureWidth());
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    drawPlainPages(writer, layout, font, page);
-    return pdf;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        drawPlainPages(writer, layout, font, page);
+    }
+    return file.commit();
 }
 
-// The PDF export, the letter laid out and written, against the plain
-// program above laying out and writing the same text.
+// The PDF export, the letter laid out and saved, against the plain
+// program above laying out and writing the same text, both to a file.
 void BM_PdfExportOverPlainQPdfWriter(benchmark::State& state)
 {
     paper::Typesetter typesetter;
@@ -184,12 +204,21 @@ void BM_PdfExportOverPlainQPdfWriter(benchmark::State& state)
     typesetter.layOut(letter.typeset(), page); // the cut is made once, before the timing
     QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
     font.setPixelSize(paper::kLetterPoints);
+    ScratchFolder scratch;
+    const auto saveOurs = [&] {
+        return paper::saveLetterPdf(*typesetter.layOut(letter.typeset(), page), letter,
+                                    scratch.file("qtx.pdf"), {});
+    };
+    // Each once before the timing: the first PDF in a process loads the
+    // PDF engine and embeds the face for both.
+    saveOurs();
+    writePlainPdf(letter.text, font, page, scratch.file("plain.pdf"));
     Clock::duration ours{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(letter_on_paper::pdfOf(typesetter, letter).size());
+        benchmark::DoNotOptimize(saveOurs());
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(plainPdf(letter.text, font, page).size());
+        benchmark::DoNotOptimize(writePlainPdf(letter.text, font, page, scratch.file("plain.pdf")));
         const auto t2 = Clock::now();
         ours += t1 - t0;
         plain += t2 - t1;
@@ -264,21 +293,6 @@ void resetPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-
-// A scratch folder for what the exports write, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dedar-bench-XXXXXX");
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    QString file(const char* name) const { return QString::fromStdString(path_ / name); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Four answers of 32,767 characters, what the main window's fields hold.
 paper::LetterOnPaper longestLetter()
@@ -390,7 +404,7 @@ BENCHMARK(BM_LayoutOverPlainQTextLayout)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK(BM_PdfExportOverPlainQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PdfExportOverPlainQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PreviewOverBareQPrintPreviewDialog)
     ->Arg(2'000)
     ->Arg(10'000)
