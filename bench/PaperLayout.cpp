@@ -1,14 +1,13 @@
 // The letter on paper against Qt's own yardsticks, in the same run: laying
 // a long answer out against a plain QTextLayout breaking the same text to
-// the same width, a PDF export against a plain QPdfWriter writing the same
-// text and rules, and opening the preview against a plain QTextLayout and
-// a bare QPrintPreviewDialog drawing the same text with drawText, and
-// saving pictures against plain QPainter and QImageWriter drawing and
-// writing the same lines. Then the memory the longest letter's exports
-// take at their peak, against a picture's pixels for each core.
+// the same width, a PDF export against a plain QTextLayout and QPdfWriter
+// breaking and writing the same text and rules through a QSaveFile, and
+// opening the preview against a plain QTextLayout
+// and a bare QPrintPreviewDialog drawing the same text with drawText, and saving pictures against
+// plain QPainter and QImageWriter drawing and writing the same lines. Then the memory the longest
+// letter's exports take at their peak, against a picture's pixels for each core.
 #include "bench/support/Ratios.h"
 
-#include "harness/LetterOnPaperFiles.h"
 #include "paper/commands/PictureEncoders.h"
 #include "paper/commands/PrintCommands.h"
 #include "paper/commands/SavedFiles.h"
@@ -19,16 +18,17 @@
 #include "platform/ModalWindows.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointF>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QString>
 #include <QTextLayout>
 #include <QTimer>
@@ -140,45 +140,85 @@ void drawPlainLine(QPainter& painter, const paper::PageGeometry& page, int row, 
     painter.drawText(QPointF(left + indent, rule - page.baselineAboveRule), text);
 }
 
-// A plain QPdfWriter writing the letter's lines in the cut face, and rules
-// under them, on as many pages.
-QByteArray plainPdf(const paper::LetterLayout& layout, const QFont& font)
-{
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&writer);
-    painter.scale(writer.logicalDpiX() / 72.0, writer.logicalDpiY() / 72.0);
-    painter.setFont(font);
-    const paper::PageGeometry& page = layout.geometry();
-    int current = 0;
-    for (const paper::SetLine& line : layout.lines()) {
-        if (line.page != current) {
-            writer.newPage();
-            current = line.page;
-        }
-        drawPlainLine(painter, page, line.row, line.indent, line.text);
+// A scratch folder for what the exports write, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dedar-bench-XXXXXX");
+        path_ = ::mkdtemp(pattern.data());
     }
-    painter.end();
-    return pdf;
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    QString file(const char* name) const { return QString::fromStdString(path_ / name); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The text of `layout` (broken by breakPlainly) drawn as a plain program
+// draws it on `pages`, an A4 sheet of `page`'s rows at a time.
+void drawPlainPages(QPagedPaintDevice& pages, const QTextLayout& layout, const QFont& font,
+                    const paper::PageGeometry& page)
+{
+    pages.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&pages);
+    painter.scale(pages.logicalDpiX() / 72.0, pages.logicalDpiY() / 72.0);
+    painter.setFont(font);
+    const QString& text = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const int row = i % page.rowsPerPage;
+        if (i > 0 && row == 0)
+            pages.newPage();
+        const QTextLine line = layout.lineAt(i);
+        drawPlainLine(painter, page, row, 0, text.mid(line.textStart(), line.textLength()));
+    }
 }
 
+// A plain QPdfWriter writing the text to `path` as a plain program would:
+// broken to the measure by QTextLayout in the cut face, each line on its
+// rule, and saved through a QSaveFile, which keeps the earlier file until
+// the new one is on disk, as the export does.
+bool writePlainPdf(const QString& text, const QFont& font, const paper::PageGeometry& page,
+                   const QString& path)
+{
+    QTextLayout layout(text, font);
+    breakPlainly(layout, page.measureWidth());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        drawPlainPages(writer, layout, font, page);
+    }
+    return file.commit();
+}
+
+// The PDF export, the letter laid out and saved, against the plain
+// program above laying out and writing the same text, both to a file.
 void BM_PdfExportOverPlainQPdfWriter(benchmark::State& state)
 {
     paper::Typesetter typesetter;
     paper::LetterOnPaper letter = letterWith(answerOf(2000));
     letter.paper = paper::Paper::RedRuled;
-    const auto layout = typesetter.layOut(letter.typeset(), paper::a4Page());
+    const paper::PageGeometry page = paper::a4Page();
+    typesetter.layOut(letter.typeset(), page); // the cut is made once, before the timing
     QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
     font.setPixelSize(paper::kLetterPoints);
+    ScratchFolder scratch;
+    const auto saveOurs = [&] {
+        return paper::saveLetterPdf(*typesetter.layOut(letter.typeset(), page), letter,
+                                    scratch.file("qtx.pdf"), {});
+    };
+    // Each once before the timing: the first PDF in a process loads the
+    // PDF engine and embeds the face for both.
+    saveOurs();
+    writePlainPdf(letter.text, font, page, scratch.file("plain.pdf"));
     Clock::duration ours{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(letter_on_paper::pdfOf(typesetter, letter).size());
+        benchmark::DoNotOptimize(saveOurs());
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(plainPdf(*layout, font).size());
+        benchmark::DoNotOptimize(writePlainPdf(letter.text, font, page, scratch.file("plain.pdf")));
         const auto t2 = Clock::now();
         ours += t1 - t0;
         plain += t2 - t1;
@@ -198,18 +238,8 @@ void plainPreview(const QString& text, const QFont& font, const paper::PageGeome
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* pages) {
-        pages->setPageSize(QPageSize(QPageSize::A4));
         pages->setFullPage(true);
-        QPainter painter(pages);
-        painter.scale(pages->logicalDpiX() / 72.0, pages->logicalDpiY() / 72.0);
-        painter.setFont(font);
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const int row = i % page.rowsPerPage;
-            if (i > 0 && row == 0)
-                pages->newPage();
-            const QTextLine line = layout.lineAt(i);
-            drawPlainLine(painter, page, row, 0, text.mid(line.textStart(), line.textLength()));
-        }
+        drawPlainPages(*pages, layout, font, page);
     });
     QTimer::singleShot(0, &dialog, &QDialog::reject);
     dialog.exec();
@@ -226,11 +256,18 @@ void BM_PreviewOverBareQPrintPreviewDialog(benchmark::State& state)
     typesetter.layOut(letter.typeset(), page); // the cut is made once, before the timing
     QFont font(paper::Typesetter::cutFamily(paper::LetterFace::Song));
     font.setPixelSize(paper::kLetterPoints);
+    const auto previewOurs = [&] {
+        platform::driveNextModal([](QDialog& dialog) { dialog.reject(); });
+        paper::previewLetter(nullptr, typesetter, letter);
+    };
+    // Each once before the timing: the first preview in a process loads
+    // the print support and the dialogs' styles for both.
+    previewOurs();
+    plainPreview(letter.text, font, page);
     Clock::duration ours{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        platform::driveNextModal([](QDialog& dialog) { dialog.reject(); });
-        paper::previewLetter(nullptr, typesetter, letter);
+        previewOurs();
         const auto t1 = Clock::now();
         plainPreview(letter.text, font, page);
         const auto t2 = Clock::now();
@@ -256,21 +293,6 @@ void resetPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-
-// A scratch folder for what the exports write, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dedar-bench-XXXXXX");
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    QString file(const char* name) const { return QString::fromStdString(path_ / name); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Four answers of 32,767 characters, what the main window's fields hold.
 paper::LetterOnPaper longestLetter()
@@ -382,7 +404,7 @@ BENCHMARK(BM_LayoutOverPlainQTextLayout)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK(BM_PdfExportOverPlainQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PdfExportOverPlainQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PreviewOverBareQPrintPreviewDialog)
     ->Arg(2'000)
     ->Arg(10'000)

@@ -3,6 +3,7 @@
 #include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& caption, Sheets s
     : dialog_(std::make_unique<QProgressDialog>(parent)), sheets_(sheets)
 {
     dialog_->setWindowTitle(caption);
+    // Its one label, set straight while it is hidden (report()).
+    label_ = dialog_->findChild<QLabel*>();
     // Modal to its window, so that its reports handle the events (its
     // cancel button among them) and nothing else in that window is
     // clicked meanwhile.
@@ -43,7 +46,14 @@ bool ProgressDialog::report(const DrawingProgress& step)
         dialog_->setRange(0, total);
     if (step.sheet != labelled_) {
         labelled_ = step.sheet;
-        dialog_->setLabelText(progressLabel(sheets_, step.sheet, step.sheets));
+        // The dialog's own setter fits the dialog to its label, which
+        // measures the text: worth it only once the dialog is up, as
+        // showing fits it anyway. A short letter is done before then.
+        const QString text = progressLabel(sheets_, step.sheet, step.sheets);
+        if (dialog_->isVisible() || label_ == nullptr)
+            dialog_->setLabelText(text);
+        else
+            label_->setText(text);
     }
     // Before it is shown, this only times the work; once shown, it also
     // lets the events through. Qt's dialog lets them through only for a

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QLabel;
 class QProgressDialog;
 class QWidget;
 
@@ -41,6 +42,7 @@ private:
     bool stopped() const;
 
     std::unique_ptr<QProgressDialog> dialog_;
+    QLabel* label_; // the dialog's
     Sheets sheets_;
     int labelled_ = 0; // the sheet the label names
 };

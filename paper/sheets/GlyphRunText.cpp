@@ -12,17 +12,26 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace paper {
 
 namespace {
 
 // How far a glyph drawn as text may stand from its place in the run, in
-// the run's units (points on a page, pixels on a picture): a fiftieth of a
-// pixel on a picture, far below what antialiasing shows.
-constexpr qreal kPlaceTolerance = 0.02;
+// the run's units (points on a page): a tenth of a pixel in a preview at
+// 150%, under half the step between the places Qt's rasteriser draws a
+// glyph at there. Qt keeps advances and letter spacing in 64ths of a
+// unit: with less room a justified line's spacing, rounded so, would part
+// from the run within a few characters.
+constexpr qreal kPlaceTolerance = 0.05;
+
+// How much of the tolerance an item's first glyph may lead its place by.
+constexpr qreal kLeadBy = 0.8;
 
 // Qt keeps letter spacing in 64ths of a unit.
 qreal asQtSpacing(qreal spacing)
@@ -35,7 +44,10 @@ qreal asQtSpacing(qreal spacing)
 QFont textFontOf(const QRawFont& raw)
 {
     QFont font(raw.familyName());
-    font.setStyleName(raw.styleName());
+    // A picture keeps the font with every item: a regular face goes by its
+    // family alone, in fewer bytes.
+    if (raw.styleName() != QLatin1String("Regular"))
+        font.setStyleName(raw.styleName());
     font.setPixelSize(static_cast<int>(raw.pixelSize()));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
@@ -57,6 +69,13 @@ void mapCharacters(const QRawFont& raw, const QString& characters, QHash<quint32
         if (glyphs[i] != 0)
             map.insert(glyphs[i], points[i]);
     }
+}
+
+// A letter or digit of a Western word: where a space goes between words
+// (Qt gives a space between Han characters no word spacing).
+bool isWestern(char32_t character)
+{
+    return character < 0x2000 && QChar::isLetterOrNumber(character);
 }
 
 void appendCharacter(QString& text, char32_t character)
@@ -82,6 +101,9 @@ GlyphRunText::Face& GlyphRunText::faceOf(const QRawFont& raw)
     if (found == faces_.end()) {
         Face face;
         face.font = textFontOf(raw);
+        const QList<quint32> space = raw.glyphIndexesForString(QStringLiteral(" "));
+        if (space.size() == 1 && space.front() != 0)
+            face.space = raw.advancesForGlyphIndexes(space, QRawFont::UseDesignMetrics).front().x();
         // A picture plays a text item back with its top at the baseline
         // less the font's ascent in whole units, and its baseline below
         // that at the exact ascent: it comes back lower by the difference.
@@ -94,8 +116,8 @@ GlyphRunText::Face& GlyphRunText::faceOf(const QRawFont& raw)
     return found->second;
 }
 
-void GlyphRunText::draw(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
-                        const QString& characters)
+void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
+                       const QString& characters)
 {
     const QRawFont raw = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
@@ -117,49 +139,133 @@ void GlyphRunText::draw(QPainter& painter, const QPointF& origin, const QGlyphRu
     }
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     const qsizetype count = glyphs.size();
+    QList<quint32> unmapped;
+    QList<QPointF> unmappedAt;
+    const QTransform transform = painter.worldTransform();
     qreal spacing = 0;
     for (qsizetype start = 0; start < count;) {
         const auto character = map.constFind(glyphs[start]);
         if (character == map.constEnd()) {
-            painter.drawGlyphRun(origin, glyphRunOf(raw, {glyphs[start]}, {positions[start]}));
+            unmapped.append(glyphs[start]);
+            unmappedAt.append(positions[start]);
             ++start;
             continue;
         }
         // The spacing of the stretch before, as long as it places the next
         // glyph, else the one between the first two glyphs; then as far as
         // each next one stands where Qt would put it.
-        const auto placed = [&](qsizetype at, qreal along) -> const char32_t* {
-            if (at >= count || positions[at].y() != positions[start].y() ||
-                std::abs(positions[at].x() - along) > kPlaceTolerance)
+        const auto placed = [&](qsizetype next, qreal along) -> const char32_t* {
+            if (next >= count || positions[next].y() != positions[start].y() ||
+                std::abs(positions[next].x() - along) > kPlaceTolerance)
                 return nullptr;
-            const auto next = map.constFind(glyphs[at]);
-            return next == map.constEnd() ? nullptr : &*next;
+            const auto found = map.constFind(glyphs[next]);
+            return found == map.constEnd() ? nullptr : &*found;
         };
         const qreal after = positions[start].x() + advances[start].x();
         qsizetype end = start + 1;
+        // A glyph set apart from both neighbours (a mark squeezed between
+        // a Han character and a Latin word) is an item of its own, in the
+        // spacing before, which it needs none of.
+        bool alone = false;
         if (end < count && positions[end].y() == positions[start].y() &&
-            placed(end, after + spacing) == nullptr)
-            spacing = asQtSpacing(positions[end].x() - after);
+            placed(end, after + spacing) == nullptr) {
+            const qreal gap = asQtSpacing(positions[end].x() - after);
+            alone = end + 1 < count && positions[end + 1].y() == positions[start].y() &&
+                    placed(end + 1, positions[end].x() + advances[end].x() + gap) == nullptr;
+            if (!alone)
+                spacing = gap;
+        }
+        // The rounded spacing drifts from the run's by the same amount at
+        // each glyph: the item starts as far the other way as it may, so
+        // that it drifts across the whole tolerance before it must end.
+        qreal lead = 0;
+        if (!alone && end < count && positions[end].y() == positions[start].y()) {
+            const qreal drift = spacing - (positions[end].x() - after);
+            if (std::abs(drift) > kPlaceTolerance / 64 && std::abs(drift) < kPlaceTolerance)
+                lead = drift > 0 ? -kLeadBy * kPlaceTolerance : kLeadBy * kPlaceTolerance;
+        }
         QString text;
         text.reserve(count - start);
         appendCharacter(text, *character);
-        qreal along = after + spacing;
-        for (; end < count; ++end) {
+        qreal along = after + spacing + lead;
+        // A run leaves its word spaces out: one goes in as a space where
+        // Qt would put the next glyph after it, with the letter spacing
+        // and the item's word spacing, which the first space fixes.
+        qreal wordSpacing = 0;
+        bool spaced = false;
+        char32_t last = *character;
+        for (; end < count && !alone; ++end) {
             const char32_t* next = placed(end, along);
+            if (next == nullptr && face.space > 0 && end < count &&
+                positions[end].y() == positions[start].y() &&
+                positions[end].x() - along >= face.space / 2 && isWestern(last) &&
+                isWestern(map.value(glyphs[end]))) {
+                const qreal afterSpace = along + face.space + spacing;
+                const qreal word =
+                    spaced ? wordSpacing : asQtSpacing(positions[end].x() - afterSpace);
+                if (std::abs(word) <= face.space / 2) {
+                    next = placed(end, afterSpace + word);
+                    if (next != nullptr) {
+                        text.append(QLatin1Char(' '));
+                        along = afterSpace + word;
+                        wordSpacing = word;
+                        spaced = true;
+                    }
+                }
+            }
             if (next == nullptr)
                 break;
             appendCharacter(text, *next);
+            last = *next;
             along += advances[end].x() + spacing;
         }
-        // A font set again is kept in the picture again.
-        QFont font = face.font;
-        if (spacing != 0)
-            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        if (painter.font() != font)
-            painter.setFont(font);
-        painter.drawText(origin + positions[start] - face.lift, text);
+        items_.push_back({transform, &face, spacing, wordSpacing,
+                          origin + positions[start] + QPointF(lead, 0) - face.lift, text});
         start = end;
     }
+    if (!unmapped.isEmpty())
+        painter.drawGlyphRun(origin, glyphRunOf(raw, unmapped, unmappedAt));
+}
+
+void GlyphRunText::drawAdded(QPainter& painter)
+{
+    if (items_.empty())
+        return;
+    // Items in the same transform and font go one after the other, as
+    // text drawn in one colour looks the same in any order: each line's
+    // spacing is set once, not again after every Latin word in it.
+    std::vector<QTransform> transforms;
+    const auto transformOf = [&transforms](const Item& item) {
+        const auto found = std::find(transforms.begin(), transforms.end(), item.transform);
+        return found - transforms.begin();
+    };
+    for (const Item& item : items_) {
+        if (transformOf(item) == static_cast<qsizetype>(transforms.size()))
+            transforms.push_back(item.transform);
+    }
+    std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
+        return std::tuple(transformOf(a), a.face, a.spacing, a.wordSpacing) <
+               std::tuple(transformOf(b), b.face, b.spacing, b.wordSpacing);
+    });
+    painter.save();
+    const Item* previous = nullptr;
+    for (const Item& item : items_) {
+        if (previous == nullptr || item.transform != previous->transform)
+            painter.setWorldTransform(item.transform);
+        if (previous == nullptr || item.face != previous->face ||
+            item.spacing != previous->spacing || item.wordSpacing != previous->wordSpacing) {
+            QFont font = item.face->font;
+            if (item.spacing != 0)
+                font.setLetterSpacing(QFont::AbsoluteSpacing, item.spacing);
+            if (item.wordSpacing != 0)
+                font.setWordSpacing(item.wordSpacing);
+            painter.setFont(font);
+        }
+        painter.drawText(item.at, item.text);
+        previous = &item;
+    }
+    painter.restore();
+    items_.clear();
 }
 
 } // namespace paper

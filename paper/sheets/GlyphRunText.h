@@ -5,8 +5,10 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QTransform>
 
 #include <map>
+#include <vector>
 
 class QPainter;
 class QGlyphRun;
@@ -22,21 +24,38 @@ namespace paper {
 // its glyphs stand for as it meets them.
 class GlyphRunText {
 public:
-    // Draws `run` at `origin` as text items for a QPicture (the preview's
-    // pages), placed where the picture plays them back at the run's
-    // places: each stretch of glyphs that the face's own advances, with
-    // one letter spacing, put where the run has them is one item.
-    // `characters` holds the characters the run's glyphs stand for (the
-    // line's text); a glyph none of them maps to is drawn as a glyph.
-    void draw(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
-              const QString& characters);
+    // Takes `run`, drawn at `origin` in `painter`'s present transform, as
+    // text items for a QPicture (the preview's pages), placed where the
+    // picture plays them back at the run's places: each stretch of glyphs
+    // that the face's own advances, with one letter spacing, put where the
+    // run has them is one item. `characters` holds the characters the
+    // run's glyphs stand for (the line's text); a glyph none of them maps
+    // to is drawn at once, as a glyph.
+    void add(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
+             const QString& characters);
+
+    // Draws the items taken since the last call: each transform and font
+    // set once for as many items as share it, as a picture keeps every
+    // change of them.
+    void drawAdded(QPainter& painter);
 
 private:
     struct Face {
-        QFont font;   // the same face at the same size, unhinted
-        QPointF lift; // what a picture's play back lowers its items by
+        QFont font;      // the same face at the same size, unhinted
+        qreal space = 0; // a space's advance; 0 without one
+        QPointF lift;    // what a picture's play back lowers its items by
         QHash<quint32, char32_t> characters;
         QString mapped; // the last text whose characters were mapped
+    };
+
+    // A text item, drawn in `transform`.
+    struct Item {
+        QTransform transform;
+        const Face* face;
+        qreal spacing;
+        qreal wordSpacing;
+        QPointF at;
+        QString text;
     };
 
     Face& faceOf(const QRawFont& raw);
@@ -45,6 +64,8 @@ private:
 
     QRawFont lastRaw_;
     Face* last_ = nullptr;
+
+    std::vector<Item> items_;
 };
 
 } // namespace paper

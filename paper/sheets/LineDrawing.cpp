@@ -24,7 +24,7 @@ void drawRun(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
              const QString& characters, GlyphRunText* asText)
 {
     if (asText != nullptr)
-        asText->draw(painter, origin, run, characters);
+        asText->add(painter, origin, run, characters);
     else
         painter.drawGlyphRun(origin, run);
 }
@@ -62,19 +62,10 @@ void drawHyphen(QPainter& painter, const PageGeometry& geometry, const SetLine& 
     painter.fillRect(hyphen, painter.pen().color());
 }
 
-} // namespace
-
-void drawPageText(QPainter& painter, const LetterLayout& layout, int page, GlyphRunText* asText)
-{
-    drawRows(painter, layout, page, 0, std::numeric_limits<int>::max(), asText);
-    // A sheet without a size for page numbers (八行笺) goes unnumbered.
-    if (layout.pages() > 1 && layout.geometry().sheetHeight > 0 &&
-        layout.geometry().pageNumberSize > 0)
-        drawPageNumber(painter, layout, page, asText);
-}
-
-void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
-              GlyphRunText* asText)
+// Takes the lines of `page` on its rows `firstRow` to `firstRow + rows -
+// 1`: drawn, or given to `asText`.
+void addRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
+             GlyphRunText* asText)
 {
     const PageGeometry& geometry = layout.geometry();
     const std::vector<SetLine>& lines = layout.lines();
@@ -108,6 +99,27 @@ void drawRows(QPainter& painter, const LetterLayout& layout, int page, int first
         if (line->hyphenated)
             drawHyphen(painter, geometry, *line);
     }
+}
+
+} // namespace
+
+void drawPageText(QPainter& painter, const LetterLayout& layout, int page, GlyphRunText* asText)
+{
+    addRows(painter, layout, page, 0, std::numeric_limits<int>::max(), asText);
+    // A sheet without a size for page numbers (八行笺) goes unnumbered.
+    if (layout.pages() > 1 && layout.geometry().sheetHeight > 0 &&
+        layout.geometry().pageNumberSize > 0)
+        drawPageNumber(painter, layout, page, asText);
+    if (asText != nullptr)
+        asText->drawAdded(painter);
+}
+
+void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
+              GlyphRunText* asText)
+{
+    addRows(painter, layout, page, firstRow, rows, asText);
+    if (asText != nullptr)
+        asText->drawAdded(painter);
 }
 
 } // namespace paper

@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -360,6 +361,32 @@ TEST_F(CancelledCommands, TheDialogComesOnlyForLongWork)
     ASSERT_GE(files.size(), 3u);
     EXPECT_EQ(files.front(), "long-1.png");
     EXPECT_EQ(files.back(), "short.png");
+}
+
+// The sheet a dialog names while it waits to come up is the one it shows
+// when it does, in a dialog wide enough for it.
+TEST(ProgressLabel, AHiddenDialogComesUpNamingTheLastSheetReported)
+{
+    platform::useQtTranslations(QLocale(QLocale::Chinese, QLocale::China));
+    QWidget window;
+    window.show();
+    paper::ProgressDialog progress(&window, QStringLiteral("打印"),
+                                   paper::ProgressDialog::Sheets::Pages);
+    auto* dialog = window.findChild<QProgressDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    for (int sheet = 1; sheet <= 2; ++sheet)
+        ASSERT_TRUE(progress.report({sheet, 120, sheet, 120}));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->labelText(), QStringLiteral("第 2 页，共 120 页"));
+    // Long work: past the half second the next report brings it up.
+    QTest::qWait(600);
+    ASSERT_TRUE(progress.report({100, 120, 100, 120}));
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->labelText(), QStringLiteral("第 100 页，共 120 页"));
+    auto* label = dialog->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    platform::useQtTranslations(QLocale::c());
 }
 
 } // namespace

@@ -32,7 +32,7 @@ constexpr qreal kShownDpi = 144;
 
 // How much a pixel's channel may differ between the two: they draw the
 // same glyph images at the same places, but where a text item's glyph
-// falls within a fiftieth of a point of its place it may take the
+// falls within a twentieth of a point of its place it may take the
 // neighbouring one of the rasteriser's subpixel positions, a quarter pixel
 // over, which changes an edge's antialiasing by up to a half (110 of 255
 // seen). A glyph out of place by a pixel, or missing, changes its stems'
