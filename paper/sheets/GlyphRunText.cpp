@@ -3,6 +3,7 @@
 #include "paper/typesetting/SetLine.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -39,13 +40,38 @@ qreal asQtSpacing(qreal spacing)
     return std::round(spacing * 64) / 64;
 }
 
+// A picture keeps the whole font with every text item, its family twice:
+// "Dedar Letter Serif" is 80 of its 120 bytes. The items name each family
+// by a one-character alias instead, which Qt resolves to the family
+// through its substitutions, for as long as the program runs. A circled
+// number is the name of no installed family.
+QString aliasOf(const QString& family)
+{
+    static QHash<QString, QString> aliases;
+    const auto found = aliases.constFind(family);
+    if (found != aliases.constEnd())
+        return *found;
+    QString alias;
+    for (char16_t next = u'\u2460' + static_cast<char16_t>(aliases.size()); next < u'\u24ff';
+         ++next) {
+        alias = QString(QChar(next));
+        if (!QFontDatabase::hasFamily(alias) && QFont::substitutes(alias).isEmpty())
+            break;
+        alias.clear();
+    }
+    if (alias.isEmpty())
+        return family;
+    QFont::insertSubstitution(alias, family);
+    aliases.insert(family, alias);
+    return alias;
+}
+
 // The font that draws the glyphs of `raw` as text: the same face at the
 // same size, unhinted, placed by its advances alone.
 QFont textFontOf(const QRawFont& raw)
 {
-    QFont font(raw.familyName());
-    // A picture keeps the font with every item: a regular face goes by its
-    // family alone, in fewer bytes.
+    QFont font(aliasOf(raw.familyName()));
+    // A regular face goes by its family alone, in fewer bytes.
     if (raw.styleName() != QLatin1String("Regular"))
         font.setStyleName(raw.styleName());
     font.setPixelSize(static_cast<int>(raw.pixelSize()));
