@@ -2,8 +2,8 @@
 // glyph runs: the same page rendered both ways at the preview's resolution
 // agrees pixel for pixel, in both faces, for justified lines, paired marks,
 // Latin set off from Han, stretched dashes and page numbers, and on 八行笺
-// down its columns; and the
-// preview keeps its pages as characters, not as outlines.
+// down its columns; and the preview keeps its pages as characters, not as
+// outlines.
 #include "paper/sheets/GlyphRunText.h"
 #include "paper/sheets/LineDrawing.h"
 #include "paper/sheets/PaperDrawing.h"
