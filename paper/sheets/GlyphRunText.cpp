@@ -168,6 +168,14 @@ void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun
     QList<quint32> unmapped;
     QList<QPointF> unmappedAt;
     const QTransform transform = painter.worldTransform();
+    // A column's glyphs each stand on a baseline of their own. Qt lays a
+    // text item out in 64ths of the picture's unit, where a baseline can
+    // land a 64th off the glyph run's and round to the pixel below it: in
+    // a column each item takes its baseline from its transform instead,
+    // which keeps the run's place exactly.
+    const bool column = std::any_of(positions.begin(), positions.end(), [&](const QPointF& at) {
+        return at.y() != positions.front().y();
+    });
     qreal spacing = 0;
     for (qsizetype start = 0; start < count;) {
         const auto character = map.constFind(glyphs[start]);
@@ -245,8 +253,12 @@ void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun
             last = *next;
             along += advances[end].x() + spacing;
         }
-        items_.push_back({transform, &face, spacing, wordSpacing,
-                          origin + positions[start] + QPointF(lead, 0) - face.lift, text});
+        const QPointF at = origin + positions[start] + QPointF(lead, 0);
+        if (column)
+            items_.push_back({QTransform::fromTranslate(0, at.y()) * transform, &face, spacing,
+                              wordSpacing, QPointF(at.x(), 0) - face.lift, text});
+        else
+            items_.push_back({transform, &face, spacing, wordSpacing, at - face.lift, text});
         start = end;
     }
     if (!unmapped.isEmpty())

@@ -1,11 +1,13 @@
 // The preview's pages, drawn as text items, look like the print's, drawn as
 // glyph runs: the same page rendered both ways at the preview's resolution
 // agrees pixel for pixel, in both faces, for justified lines, paired marks,
-// Latin set off from Han, stretched dashes and page numbers; and the
-// preview keeps its pages as characters, not as outlines.
+// Latin set off from Han, stretched dashes and page numbers, and on 八行笺
+// down its columns; and the preview keeps its pages as characters, not as
+// outlines.
 #include "paper/sheets/GlyphRunText.h"
 #include "paper/sheets/LineDrawing.h"
 #include "paper/sheets/PaperDrawing.h"
+#include "paper/sheets/PaperGeometry.h"
 #include "paper/sheets/SheetPainting.h"
 #include "paper/typesetting/LetterLayout.h"
 #include "paper/typesetting/LetterText.h"
@@ -167,6 +169,30 @@ TEST_P(PreviewText, KeepsThePageAsCharactersNotOutlines)
     const QPicture text = recorded(*layout, 0, paper::TextForm::TextItems);
     // Some 800 characters: as outlines, kilobytes each.
     EXPECT_LT(text.size() * 5, outlines.size()) << text.size() << " against " << outlines.size();
+}
+
+// On 八行笺 each glyph stands on a baseline of its own, down the column; a
+// Latin word lies on its side.
+TEST(PreviewTextInColumns, LooksLikeThePrintAtThePreviewsResolution)
+{
+    paper::Typesetter typesetter;
+    for (const paper::LetterFace face : {paper::LetterFace::Song, paper::LetterFace::Kai}) {
+        if (!typesetter.isInstalled(face))
+            continue;
+        SCOPED_TRACE(face == paper::LetterFace::Song ? "宋体" : "楷体");
+        const auto layout = typesetter.layOut(paper::LetterText{letterText(), face},
+                                              paper::pageGeometryFor(paper::Paper::EightLine));
+        ASSERT_GT(layout->pages(), 1);
+        for (int page : {0, layout->pages() - 1}) {
+            const QImage print = printed(*layout, page);
+            const QImage preview =
+                previewed(recorded(*layout, page, paper::TextForm::TextItems), layout->geometry());
+            const Difference difference = compared(print, preview);
+            ASSERT_GT(difference.inked, 2'000) << "page " << page << " shows no text";
+            EXPECT_EQ(difference.pixelsOff, 0)
+                << "page " << page << ": worst channel off by " << difference.worst;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFaces, PreviewText,
