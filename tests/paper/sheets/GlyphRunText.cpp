@@ -145,22 +145,30 @@ protected:
     std::unique_ptr<paper::LetterLayout> layout;
 };
 
-TEST_P(PreviewText, LooksLikeThePrintAtThePreviewsResolution)
+// The first and the last page of `layout`, each with at least `ink` dark
+// pixels, look the same previewed and printed; the two are saved to look
+// at when they do not.
+void expectFirstAndLastPagesLookPrinted(const paper::LetterLayout& layout, int ink)
 {
-    ASSERT_GT(layout->pages(), 1); // numbered pages
-    for (int page : {0, layout->pages() - 1}) {
-        const QImage print = printed(*layout, page);
+    for (int page : {0, layout.pages() - 1}) {
+        const QImage print = printed(layout, page);
         const QImage preview =
-            previewed(recorded(*layout, page, paper::TextForm::TextItems), layout->geometry());
+            previewed(recorded(layout, page, paper::TextForm::TextItems), layout.geometry());
         const Difference difference = compared(print, preview);
-        ASSERT_GT(difference.inked, 10'000) << "page " << page << " shows no text";
+        ASSERT_GT(difference.inked, ink) << "page " << page << " shows no text";
         EXPECT_EQ(difference.pixelsOff, 0)
             << "page " << page << ": worst channel off by " << difference.worst;
-        if (HasFailure()) {
+        if (testing::Test::HasFailure()) {
             print.save(QStringLiteral("print-%1.png").arg(page));
             preview.save(QStringLiteral("preview-%1.png").arg(page));
         }
     }
+}
+
+TEST_P(PreviewText, LooksLikeThePrintAtThePreviewsResolution)
+{
+    ASSERT_GT(layout->pages(), 1); // numbered pages
+    expectFirstAndLastPagesLookPrinted(*layout, 10'000);
 }
 
 TEST_P(PreviewText, KeepsThePageAsCharactersNotOutlines)
@@ -183,15 +191,7 @@ TEST(PreviewTextInColumns, LooksLikeThePrintAtThePreviewsResolution)
         const auto layout = typesetter.layOut(paper::LetterText{letterText(), face},
                                               paper::pageGeometryFor(paper::Paper::EightLine));
         ASSERT_GT(layout->pages(), 1);
-        for (int page : {0, layout->pages() - 1}) {
-            const QImage print = printed(*layout, page);
-            const QImage preview =
-                previewed(recorded(*layout, page, paper::TextForm::TextItems), layout->geometry());
-            const Difference difference = compared(print, preview);
-            ASSERT_GT(difference.inked, 2'000) << "page " << page << " shows no text";
-            EXPECT_EQ(difference.pixelsOff, 0)
-                << "page " << page << ": worst channel off by " << difference.worst;
-        }
+        expectFirstAndLastPagesLookPrinted(*layout, 2'000);
     }
 }
 
