@@ -273,22 +273,25 @@ void GlyphRunText::drawAdded(QPainter& painter)
     // text drawn in one colour looks the same in any order: each line's
     // spacing is set once, not again after every Latin word in it.
     std::vector<QTransform> transforms;
-    const auto transformOf = [&transforms](const Item& item) {
-        const auto found = std::find(transforms.begin(), transforms.end(), item.transform);
-        return found - transforms.begin();
-    };
-    for (const Item& item : items_) {
-        if (transformOf(item) == static_cast<qsizetype>(transforms.size()))
-            transforms.push_back(item.transform);
+    for (Item& item : items_) {
+        // Most items share the transform of the item before.
+        if (transforms.empty() || transforms.back() != item.transform) {
+            const auto found = std::find(transforms.begin(), transforms.end(), item.transform);
+            item.group = static_cast<int>(found - transforms.begin());
+            if (found == transforms.end())
+                transforms.push_back(item.transform);
+        } else {
+            item.group = static_cast<int>(transforms.size() - 1);
+        }
     }
-    std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
-        return std::tuple(transformOf(a), a.face, a.spacing, a.wordSpacing) <
-               std::tuple(transformOf(b), b.face, b.spacing, b.wordSpacing);
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return std::tuple(a.group, a.face, a.spacing, a.wordSpacing) <
+               std::tuple(b.group, b.face, b.spacing, b.wordSpacing);
     });
     painter.save();
     const Item* previous = nullptr;
     for (const Item& item : items_) {
-        if (previous == nullptr || item.transform != previous->transform)
+        if (previous == nullptr || item.group != previous->group)
             painter.setWorldTransform(item.transform);
         if (previous == nullptr || item.face != previous->face ||
             item.spacing != previous->spacing || item.wordSpacing != previous->wordSpacing) {

@@ -56,6 +56,7 @@ private:
         qreal wordSpacing;
         QPointF at;
         QString text;
+        int group = 0; // of the items in the same transform, by first met
     };
 
     Face& faceOf(const QRawFont& raw);
