@@ -185,12 +185,15 @@ void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun
             ++start;
             continue;
         }
+        // Whether glyph `next` stands on the row of the item's first.
+        const auto onRow = [&](qsizetype next) {
+            return next < count && positions[next].y() == positions[start].y();
+        };
         // The spacing of the stretch before, as long as it places the next
         // glyph, else the one between the first two glyphs; then as far as
         // each next one stands where Qt would put it.
         const auto placed = [&](qsizetype next, qreal along) -> const char32_t* {
-            if (next >= count || positions[next].y() != positions[start].y() ||
-                std::abs(positions[next].x() - along) > kPlaceTolerance)
+            if (!onRow(next) || std::abs(positions[next].x() - along) > kPlaceTolerance)
                 return nullptr;
             const auto found = map.constFind(glyphs[next]);
             return found == map.constEnd() ? nullptr : &*found;
@@ -201,10 +204,9 @@ void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun
         // a Han character and a Latin word) is an item of its own, in the
         // spacing before, which it needs none of.
         bool alone = false;
-        if (end < count && positions[end].y() == positions[start].y() &&
-            placed(end, after + spacing) == nullptr) {
+        if (onRow(end) && placed(end, after + spacing) == nullptr) {
             const qreal gap = asQtSpacing(positions[end].x() - after);
-            alone = end + 1 < count && positions[end + 1].y() == positions[start].y() &&
+            alone = onRow(end + 1) &&
                     placed(end + 1, positions[end].x() + advances[end].x() + gap) == nullptr;
             if (!alone)
                 spacing = gap;
@@ -213,7 +215,7 @@ void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun
         // each glyph: the item starts as far the other way as it may, so
         // that it drifts across the whole tolerance before it must end.
         qreal lead = 0;
-        if (!alone && end < count && positions[end].y() == positions[start].y()) {
+        if (!alone && onRow(end)) {
             const qreal drift = spacing - (positions[end].x() - after);
             if (std::abs(drift) > kPlaceTolerance / 64 && std::abs(drift) < kPlaceTolerance)
                 lead = drift > 0 ? -kLeadBy * kPlaceTolerance : kLeadBy * kPlaceTolerance;
@@ -230,8 +232,7 @@ void GlyphRunText::add(QPainter& painter, const QPointF& origin, const QGlyphRun
         char32_t last = *character;
         for (; end < count && !alone; ++end) {
             const char32_t* next = placed(end, along);
-            if (next == nullptr && face.space > 0 && end < count &&
-                positions[end].y() == positions[start].y() &&
+            if (next == nullptr && face.space > 0 && onRow(end) &&
                 positions[end].x() - along >= face.space / 2 && isWestern(last) &&
                 isWestern(map.value(glyphs[end]))) {
                 const qreal afterSpace = along + face.space + spacing;

@@ -114,12 +114,9 @@ void drawPageText(QPainter& painter, const LetterLayout& layout, int page, Glyph
         asText->drawAdded(painter);
 }
 
-void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
-              GlyphRunText* asText)
+void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows)
 {
-    addRows(painter, layout, page, firstRow, rows, asText);
-    if (asText != nullptr)
-        asText->drawAdded(painter);
+    addRows(painter, layout, page, firstRow, rows, nullptr);
 }
 
 } // namespace paper

@@ -21,8 +21,8 @@ void drawPageText(QPainter& painter, const LetterLayout& layout, int page,
                   GlyphRunText* asText = nullptr);
 
 // Draws the lines of `page` on its rows `firstRow` to `firstRow + rows - 1`,
-// each where it stands on the sheet: a band of a picture drawn at a time.
-void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows,
-              GlyphRunText* asText = nullptr);
+// each where it stands on the sheet, as glyph runs: a band of a picture
+// drawn at a time.
+void drawRows(QPainter& painter, const LetterLayout& layout, int page, int firstRow, int rows);
 
 } // namespace paper
