@@ -9,6 +9,15 @@ namespace {
 // A tolerance for widths summed up in floating point.
 constexpr qreal kSlack = 1e-6;
 
+// What character `c` adds to a line's width: its gap and its advance,
+// added to each other before they are added to a sum. Added to the sum one
+// after the other, they make a loop that GCC 12 vectorises wrongly at -O2
+// and above, counting a character twice.
+qreal widthAdded(const SetCharacter& c)
+{
+    return c.gapBefore + c.width;
+}
+
 // The running sums of the widths, held for one character in every
 // kBlock: a sum between is summed on from its block's start, in the order
 // of one running sum, so that it comes out the same to the last bit, and a
@@ -32,7 +41,7 @@ public:
             }
             if (i == characters.size())
                 break;
-            before = before + characters[i].gapBefore + characters[i].width;
+            before = before + widthAdded(characters[i]);
             shrink = shrink + characters[i].shrink;
             if (!characters[i].blank)
                 ink = static_cast<qint32>(i);
@@ -72,7 +81,7 @@ private:
     {
         qreal sum = before_[index / kBlock];
         for (std::size_t i = index / kBlock * kBlock; i < index; ++i)
-            sum = sum + characters_[i].gapBefore + characters_[i].width;
+            sum = sum + widthAdded(characters_[i]);
         return sum;
     }
     // What all characters before `index` may give up.
